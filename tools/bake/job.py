@@ -1,0 +1,49 @@
+"""What a baker hands to the bake: independent jobs, each of which knows everything it depends on."""
+
+import subprocess
+from dataclasses import dataclass, field
+from pathlib import Path
+from typing import Callable, Sequence
+
+import yaml
+
+
+class SourceError(Exception):
+    """A fault in an asset source. It stops the bake with the file's name and the reason."""
+
+    def __init__(self, source, reason):
+        super().__init__(source, reason)
+
+    def __str__(self):
+        return f"{self.args[0]}: {self.args[1]}"
+
+
+@dataclass
+class Job:
+    """One piece of work: `run(folder, *args)` writes `outputs` (relative paths) below `folder`.
+
+    A job runs again when `args`, one of the `inputs` or the module of `run` changes, so `run` must depend
+    on nothing else. `args` are plain values with a stable repr().
+    """
+
+    source: Path  # named when the job fails
+    outputs: Sequence[str]
+    run: Callable
+    args: tuple = ()
+    inputs: Sequence[Path] = field(default_factory=tuple)
+    cost: float = 1  # a guess of the running time; costly jobs start first
+
+
+def read_yaml(source):
+    try:
+        return yaml.load(source.read_text(encoding="utf-8"), Loader=getattr(yaml, "CSafeLoader", yaml.SafeLoader))
+    except (yaml.YAMLError, OSError, UnicodeDecodeError) as error:
+        raise SourceError(source, error) from None
+
+
+def run_tool(command, stdin=None):
+    """Runs an external tool and returns its output; its complaint becomes the job's failure."""
+    result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True, check=False)
+    if result.returncode != 0:
+        raise RuntimeError(f"{command[0]}: {(result.stderr or result.stdout).decode(errors='replace').strip()}")
+    return result.stdout
