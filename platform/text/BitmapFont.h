@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/text/Font.h"
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+
+/// A font whose glyphs are parts of one picture, described by a ".fnt" file of lines such as
+///
+///     info size=64
+///     common lineHeight=80 base=64
+///     page file="game.png"
+///     char id=48 x=0 y=0 width=40 height=56 xoffset=1 yoffset=10 xadvance=42
+class BitmapFont final : public Font {
+public:
+    struct Glyph {
+        Rect source;  ///< In the picture's pixels, from its top left.
+        Rect box;     ///< In ems, from the pen at the middle of the line.
+        float advance = 0;
+    };
+
+    /// A file that is absent or damaged gives a font without characters.
+    BitmapFont(const std::filesystem::path& assetFolder, const std::string& name);
+
+    /// The picture's asset path.
+    const std::string& page() const { return page_; }
+
+    /// Null when the font lacks `character`.
+    const Glyph* glyph(char32_t character) const;
+    float advance(char32_t character) override;
+    float lineHeight() const override { return lineHeight_; }
+
+private:
+    std::string name_;
+    std::string page_;
+    float lineHeight_ = 1;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace platform
