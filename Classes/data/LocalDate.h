@@ -1,0 +1,12 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace orlena {
+
+/// The local date of `time` as year, two-digit month and two-digit day, with `separator` between them.
+std::string localDate(std::time_t time, std::string_view separator);
+
+}  // namespace orlena

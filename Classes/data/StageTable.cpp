@@ -1,0 +1,64 @@
+#include "data/StageTable.h"
+
+#include "data/Rows.h"
+#include "platform/base/Log.h"
+
+namespace orlena {
+namespace {
+
+std::string chapterTableName(int world) {
+    return fmt::format("stage/{}.plist", world);
+}
+
+}  // namespace
+
+StageTable::StageTable(platform::Files& files, const std::string& name) {
+    for (const platform::Value& row : files.table(name)) {
+        if (row["sts"].asInt() < 1) continue;
+        entries_.push_back({row["No"].asInt(),
+                            row["lv"].asInt(),
+                            {row["stage"].asString(), row["special"].asString(), row["target"].asString(),
+                             row["answer"].asString()}});
+    }
+}
+
+StageTable StageTable::ofChapter(platform::Files& files, int world) {
+    return {files, chapterTableName(world)};
+}
+
+StageTable StageTable::ofTutorials(platform::Files& files) {
+    return {files, "res/tutorial/tutorial.plist"};
+}
+
+StageTable StageTable::ofExtra(platform::Files& files, int size) {
+    return {files, fmt::format("stage/extra/{}.plist", size)};
+}
+
+bool StageTable::chapterExists(const platform::Files& files, int world) {
+    return files.assetExists(chapterTableName(world));
+}
+
+BoardStrings StageTable::find(int no, std::optional<int> lv) const {
+    const StageEntry* found = findLast(
+        entries_, [&](const StageEntry& entry) { return entry.no == no && (!lv || entry.lv == *lv); });
+    return found != nullptr ? found->board : BoardStrings{};
+}
+
+Board loadStage(platform::Files& files, const StageSelection& selection) {
+    return decodeBoard(StageTable::ofChapter(files, selection.world).find(selection.stage, selection.lv));
+}
+
+bool exportStage(platform::Files& files, const Board& board) {
+    const BoardStrings strings = encodeBoard(board);
+    const platform::Dictionary entry{{"stage", strings.stage},
+                                     {"special", strings.special},
+                                     {"target", strings.target},
+                                     {"answer", strings.answer},
+                                     {"lv", board.highestPlaced()}};
+    const std::string path = files.writablePath() + "export.plist";
+    if (!files.writeArray(path, platform::Array{platform::Value(entry)})) return false;
+    platform::log("editor", "board exported to {}", path);
+    return true;
+}
+
+}  // namespace orlena

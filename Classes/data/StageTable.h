@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/storage/Files.h"
+#include "rules/Encoding.h"
+#include "rules/Progression.h"
+
+namespace orlena {
+
+struct StageEntry {
+    int no = 0;
+    int lv = 0;
+    BoardStrings board;
+};
+
+/// The entries in play of one table of boards: a chapter's stages, the tutorials or one size's extra
+/// patterns.
+class StageTable {
+public:
+    StageTable() = default;
+
+    static StageTable ofChapter(platform::Files& files, int world);
+    static StageTable ofTutorials(platform::Files& files);
+    /// These are patterns for `makeExtraBoard`, not boards to decode.
+    static StageTable ofExtra(platform::Files& files, int size);
+    static bool chapterExists(const platform::Files& files, int world);
+
+    const std::vector<StageEntry>& entries() const { return entries_; }
+    int size() const { return static_cast<int>(entries_.size()); }
+    /// The board numbered `no`, of level `lv` if one is given. Empty strings when there is none.
+    BoardStrings find(int no, std::optional<int> lv = std::nullopt) const;
+
+private:
+    StageTable(platform::Files& files, const std::string& name);
+
+    std::vector<StageEntry> entries_;
+};
+
+/// A story stage, ready to play.
+Board loadStage(platform::Files& files, const StageSelection& selection);
+
+/// Writes the editor's board, with the placed numbers as its model answer, as a stage table of one entry in
+/// the data folder, and logs where. False when that fails.
+bool exportStage(platform::Files& files, const Board& board);
+
+}  // namespace orlena

@@ -1,0 +1,35 @@
+#include "rules/ExtraBoard.h"
+
+namespace orlena {
+
+ExtraRotation ExtraRotation::draw(const RandomInt& random) {
+    return {.turns = random(0, 3), .mirrorRows = random(0, 1) == 1, .mirrorColumns = random(0, 1) == 1};
+}
+
+GridPos ExtraRotation::apply(GridPos pos, int last) const {
+    for (int turn = 0; turn < turns; ++turn) pos = {.x = pos.y, .y = last - pos.x};
+    if (mirrorColumns) return {last - pos.x, pos.y};
+    if (mirrorRows) return {pos.x, last - pos.y};
+    return pos;
+}
+
+Board makeExtraBoard(const BoardStrings& pattern, int size, const RandomInt& random) {
+    const auto rotation = ExtraRotation::draw(random);
+    const auto placesOf = [&](const std::string& chunks) {
+        auto places = decodePlaces(chunks);
+        std::erase_if(places, [size](GridPos pos) { return pos.x >= size || pos.y >= size; });
+        for (GridPos& pos : places) pos = rotation.apply(pos, size - 1);
+        std::erase_if(places, [](GridPos pos) { return !pos.isOnGrid(); });
+        return places;
+    };
+
+    Board board = decodeBoard({.stage = pattern.stage});
+    for (const GridPos pos : placesOf(pattern.answer)) board[pos].answerNum = random(1, extraLevel);
+    for (const GridPos pos : placesOf(pattern.target)) board[pos].targetNum = 0;
+    board.placeModelAnswer();
+    board.fitTargets();
+    board.clearNumbers();
+    return board;
+}
+
+}  // namespace orlena

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "rules/Encoding.h"
+
+namespace orlena {
+
+/// Draws a whole number from `lowest` to `highest`, both included.
+using RandomInt = std::function<int(int lowest, int highest)>;
+
+/// One of the eight ways to lay a square pattern down.
+struct ExtraRotation {
+    /// Quarter turns anticlockwise, 0 to 3.
+    int turns = 0;
+    /// Swaps top and bottom, unless `mirrorColumns` is set too.
+    bool mirrorRows = false;
+    /// Swaps left and right.
+    bool mirrorColumns = false;
+
+    static ExtraRotation draw(const RandomInt& random);
+
+    /// Where `pos` goes on a square whose last row and column is `last`.
+    GridPos apply(GridPos pos, int last) const;
+};
+
+/// The highest number of an extra board.
+inline constexpr int extraLevel = 3;
+
+/// A fresh puzzle from a pattern, whose `target` and `answer` name places only: the pattern is turned and
+/// mirrored, the answer's numbers are drawn, and the targets follow from them.
+Board makeExtraBoard(const BoardStrings& pattern, int size, const RandomInt& random);
+
+}  // namespace orlena
