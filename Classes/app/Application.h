@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+
+namespace orlena {
+
+struct LaunchOptions {
+    /// The game server's base address, ending in '/'; empty to play without one.
+    std::string serverUrl;
+    /// One of `Application::sceneNames()`; empty starts at the hub.
+    std::string firstScene;
+};
+
+/// The game as the shell sees it, and the only place that knows every scene. A `platform::Runtime` must
+/// outlive it.
+class Application {
+public:
+    struct ContextAttributes {
+        int red, green, blue, alpha, depth, stencil, multisampling;
+    };
+
+    static constexpr const char* title = "Orlena";
+    static constexpr float frameInterval = 1.0F / 60;
+    static constexpr ContextAttributes contextAttributes{8, 8, 8, 8, 24, 8, 0};
+
+    /// The screens that nothing opens, as `--scene` names them.
+    static std::vector<std::string> sceneNames();
+    /// At least 640 × 1138, and grown in one direction to the shape of the window.
+    static platform::Size designResolution(platform::Size frameSize);
+
+    explicit Application(LaunchOptions options);
+
+    /// Sets up the services and runs the first scene, for a window of `frameSize` pixels.
+    bool launch(platform::Size frameSize);
+    void enterBackground();
+    void enterForeground();
+
+private:
+    LaunchOptions options_;
+};
+
+/// The entry that the shell calls once.
+std::unique_ptr<Application> nativeEntry(LaunchOptions options);
+
+}  // namespace orlena
