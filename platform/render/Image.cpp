@@ -16,13 +16,6 @@ constexpr std::uint32_t longestSide = 16384;
 /// Two channels of a pixel, with room between them for sums and products.
 constexpr std::uint32_t evenChannels = 0x00FF00FF;
 
-std::uint32_t premultiplied(std::uint32_t pixel) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 255) return pixel;
-    const auto scaled = [&](int shift) { return ((pixel >> shift & 0xFF) * alpha + 127) / 255 << shift; };
-    return alpha << 24 | scaled(16) | scaled(8) | scaled(0);
-}
-
 std::uint32_t mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     const auto channels = [&](int shift) {
         const std::uint32_t sum = (a >> shift & evenChannels) + (b >> shift & evenChannels) +
@@ -80,12 +73,19 @@ std::optional<Size> Image::measure(const std::filesystem::path& file) {
 
 std::optional<Image> Image::load(const std::filesystem::path& file) {
     SdlPointer<SDL_Surface> surface(IMG_Load(file.c_str()));
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), imageFormat, 0));
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
+    return fromRgba(surface->w, surface->h, static_cast<const std::uint8_t*>(surface->pixels));
+}
 
-    Image image(surface->w, surface->h);
-    const auto* decoded = static_cast<const std::uint32_t*>(surface->pixels);
-    std::transform(decoded, decoded + image.pixels.size(), image.pixels.begin(), premultiplied);
+Image Image::fromRgba(int columns, int rows, const std::uint8_t* bytes) {
+    Image image(columns, rows);
+    for (std::uint32_t& pixel : image.pixels) {
+        const std::uint32_t alpha = bytes[3];
+        const auto scaled = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
+        pixel = alpha << 24 | scaled(bytes[0]) << 16 | scaled(bytes[1]) << 8 | scaled(bytes[2]);
+        bytes += bytesPerPixel;
+    }
     return image;
 }
 

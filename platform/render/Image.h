@@ -21,6 +21,9 @@ struct Image {
     /// All transparent.
     Image(int columns, int rows);
 
+    /// From four bytes (red, green, blue, straight alpha) a pixel.
+    static Image fromRgba(int columns, int rows, const std::uint8_t* bytes);
+
     /// Decodes a PNG or JPEG file.
     static std::optional<Image> load(const std::filesystem::path& file);
 

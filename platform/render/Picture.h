@@ -2,40 +2,62 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/Geometry.h"
+#include "platform/render/Image.h"
+#include "platform/render/Texture.h"
 
 namespace platform {
 
 /// A picture whose size is known at once and whose pixels are decoded when it is first drawn.
 class Picture {
 public:
+    Picture(std::string name, std::filesystem::path file, Size size);
+    explicit Picture(Image image);
+
     /// A picture made in memory: rows from the top, four bytes (red, green, blue, straight alpha) a pixel.
-    static std::shared_ptr<Picture> fromPixels(int width, int height, std::vector<std::uint8_t> pixels);
+    static std::shared_ptr<Picture> fromPixels(int width, int height,
+                                               const std::vector<std::uint8_t>& pixels);
 
     /// Its asset name; empty for one made in memory.
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
 
 private:
+    friend class Renderer;
+
+    /// Makes sure that `levels_` are `renderer`'s. False for a file that turns out to be damaged.
+    bool upload(const std::shared_ptr<SDL_Renderer>& renderer);
+
     std::string name_;
+    std::filesystem::path file_;
+    Image madeInMemory_;
     Size size_;
+    /// The picture, then copies of half the size each, from which it shrinks without shimmering.
+    std::vector<std::unique_ptr<Texture>> levels_;
+    bool opaque_ = false;
+    bool damaged_ = false;
 };
 
 /// Shares the pictures of the asset folder among the nodes that show them.
 class PictureCache {
 public:
-    explicit PictureCache(std::filesystem::path assetFolder);
+    explicit PictureCache(std::filesystem::path assetFolder) : assetFolder_(std::move(assetFolder)) {}
 
     /// Null, and reported as missing, when the file is absent or damaged.
     std::shared_ptr<Picture> find(std::string_view name);
 
     /// Frees what no node holds. The director calls it at the end of a scene change.
     void releaseUnused();
+
+private:
+    std::filesystem::path assetFolder_;
+    std::map<std::string, std::shared_ptr<Picture>, std::less<>> pictures_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/Font.h"
+#include "platform/text/GlyphAtlas.h"
 #include "platform/text/Typeface.h"
 
 #include <filesystem>
@@ -19,12 +20,15 @@ public:
     /// "fonts/arial.ttf". A typeface that is absent or damaged is reported, and the fallback stands in.
     Font& get(const std::string& name);
 
+    GlyphAtlas& atlas() { return atlas_; }
+
 private:
     const Typeface& typeface(const std::string& path);
 
     std::filesystem::path assetFolder_;
     std::map<std::string, Typeface> typefaces_;
     std::map<std::string, std::unique_ptr<Font>> fonts_;
+    GlyphAtlas atlas_;
 };
 
 }  // namespace platform

@@ -27,29 +27,35 @@ bool mayBreakBetween(char32_t before, char32_t after) {
            !(isInWord(before) && isInWord(after));
 }
 
-/// Measures and breaks lines in one font and format.
+/// The share of a line's spare room that goes before it.
+float shareBefore(Align align) {
+    if (align == Align::centre) return 0.5F;
+    return align == Align::left ? 0 : 1;
+}
+
+/// Measures and breaks lines in one font and style.
 struct Typesetter {
     Font& font;
-    const TextFormat& format;
+    const TextStyle& style;
 
-    float step(char32_t code) const { return font.advance(code) * format.size + format.letterSpacing; }
+    float step(char32_t code) const { return font.advance(code) * style.size + style.letterSpacing; }
 
     float widthOf(Line line) const {
-        float width = line.empty() ? 0 : -format.letterSpacing;
+        float width = line.empty() ? 0 : -style.letterSpacing;
         for (const char32_t code : line) width += step(code);
         return width;
     }
 
     /// How many characters of `paragraph` go on its first line: at least one, if it has any.
     std::size_t firstLineLength(Line paragraph) const {
-        if (format.width <= 0) return paragraph.size();
+        if (style.width <= 0) return paragraph.size();
         std::size_t lastBreak = 0;
-        float width = -format.letterSpacing;
+        float width = -style.letterSpacing;
         for (std::size_t i = 0; i < paragraph.size(); ++i) {
             width += step(paragraph[i]);
             if (i == 0) continue;
             if (mayBreakBetween(paragraph[i - 1], paragraph[i])) lastBreak = i;
-            if (width > format.width + widthTolerance) return lastBreak > 0 ? lastBreak : i;
+            if (width > style.width + widthTolerance) return lastBreak > 0 ? lastBreak : i;
         }
         return paragraph.size();
     }
@@ -68,26 +74,26 @@ struct Typesetter {
 
 }  // namespace
 
-TextLayout::TextLayout(std::string_view text, Font& font, const TextFormat& format) {
+TextLayout::TextLayout(std::string_view text, Font& font, const TextStyle& style) {
     std::u32string codes = decodeUtf8(text);
     std::erase_if(codes, [](char32_t code) { return code < U' ' && code != U'\n'; });
 
-    const Typesetter typesetter{font, format};
+    const Typesetter typesetter{font, style};
     std::vector<Line> lines;
     for (const auto paragraph : std::views::split(codes, U'\n')) {
         typesetter.breakInto(lines, {paragraph.begin(), paragraph.end()});
     }
 
-    const float lineHeight = format.lineHeight > 0 ? format.lineHeight : font.lineHeight() * format.size;
+    const float lineHeight = style.lineHeight > 0 ? style.lineHeight : font.lineHeight() * style.size;
     lineCount = static_cast<int>(lines.size());
-    size = {format.width, lineHeight * static_cast<float>(lineCount)};
-    if (format.width <= 0) {
+    size = {style.width, lineHeight * static_cast<float>(lineCount)};
+    if (style.width <= 0) {
         for (const Line line : lines) size.width = std::max(size.width, typesetter.widthOf(line));
     }
 
     Vec2 pen{0, size.height - lineHeight / 2};
     for (const Line line : lines) {
-        pen.x = (size.width - typesetter.widthOf(line)) * format.alignment;
+        pen.x = (size.width - typesetter.widthOf(line)) * shareBefore(style.align);
         for (const char32_t code : line) {
             characters.push_back({code, pen});
             pen.x += typesetter.step(code);

@@ -2,20 +2,12 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/text/Font.h"
+#include "platform/text/TextStyle.h"
 
 #include <string_view>
 #include <vector>
 
 namespace platform {
-
-/// How a text is set, in points.
-struct TextFormat {
-    float size = 0;
-    float width = 0;       ///< Lines wrap at it; 0 for as wide as the longest line.
-    float lineHeight = 0;  ///< 0 for the font's own.
-    float letterSpacing = 0;
-    float alignment = 0;  ///< The share of a line's spare room that goes before it: 0.5 centres.
-};
 
 /// Where each character of a text goes. It needs no window, so texts can be measured anywhere.
 struct TextLayout {
@@ -29,7 +21,7 @@ struct TextLayout {
     int lineCount = 0;
 
     TextLayout() = default;
-    TextLayout(std::string_view text, Font& font, const TextFormat& format);
+    TextLayout(std::string_view text, Font& font, const TextStyle& style);
 };
 
 }  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/base/Geometry.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+/// A surface that OpenGL can draw on. There is one at a time.
+class Window {
+public:
+    enum class Kind { desktop, offscreen };
+
+    /// A desktop window given no size takes the largest portrait one that suits the display. Throws
+    /// `std::runtime_error`, with a line fit for the player, when there is no display.
+    Window(Kind kind, const std::string& title, std::optional<Size> size);
+
+    SDL_Window* handle() const { return window_.get(); }
+
+    /// In pixels, of which a dense display has several to each unit that the desktop measures in.
+    Size pixels() const;
+    float pixelsPerUnit() const;
+
+private:
+    /// Keeps SDL's video running.
+    struct Video {
+        explicit Video(Kind kind);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Video video_;
+    std::shared_ptr<SDL_Window> window_;
+};
+
+}  // namespace platform
