@@ -20,4 +20,5 @@ add_custom_command(
     USES_TERMINAL)
 add_custom_target(bake ALL DEPENDS ${CMAKE_BINARY_DIR}/assets.stamp)
 
-install(DIRECTORY ${ORLENA_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/orlena PATTERN ".baked.json" EXCLUDE)
+install(DIRECTORY ${ORLENA_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/orlena PATTERN ".baked.json" EXCLUDE
+        PATTERN ".parts" EXCLUDE)

@@ -38,13 +38,15 @@ def fingerprint(job):
         files = [digest(path) for path in (inspect.getsourcefile(job.run), *job.inputs)]
     except OSError as error:
         raise SourceError(job.source, error) from None
+    files += map(fingerprint, job.parts)
     return hashlib.sha256(repr((job.run.__name__, list(job.outputs), job.args, files)).encode()).hexdigest()
 
 
 def collect(assets, bakers):
     jobs, owners = [], {}
     for name in bakers:
-        for job in importlib.import_module(f"bakers.{name}").jobs(assets):
+        offered = list(importlib.import_module(f"bakers.{name}").jobs(assets))
+        for job in [part for whole in offered for part in whole.parts] + offered:
             for output in job.outputs:
                 if output in owners:
                     raise SourceError(job.source, f"{output} is already made from {owners[output]}")
@@ -69,7 +71,8 @@ def perform(job, out, cached):
         for output in job.outputs:
             (folder / output).parent.mkdir(parents=True, exist_ok=True)
         try:
-            job.run(folder, *job.args)
+            parts = [[out / output for part in job.parts for output in part.outputs]] if job.parts else []
+            job.run(folder, *parts, *job.args)
             copy_outputs(job, folder, out)
         except SourceError:
             raise
@@ -82,7 +85,7 @@ def perform(job, out, cached):
                 pass  # another bake has just cached the same job
 
 
-def run_all(stale, options, baked):
+def run_all(title, stale, options, baked):
     with ProcessPoolExecutor(options.jobs) as pool:
         running = {
             pool.submit(perform, job, options.out, options.cache and options.cache / mark): (job, mark)
@@ -94,7 +97,7 @@ def run_all(stale, options, baked):
                 job, mark = running[future]
                 baked.update(dict.fromkeys(job.outputs, mark))
                 if done * 10 // len(stale) > (done - 1) * 10 // len(stale):
-                    print(f"Baking assets: {done}/{len(stale)}", flush=True)
+                    print(f"{title}: {done}/{len(stale)}", flush=True)
         finally:
             pool.shutdown(cancel_futures=True)
 
@@ -121,7 +124,8 @@ def bake(options):
     for job, _ in stale:
         baked.update(dict.fromkeys(job.outputs, ""))
     try:
-        run_all(stale, options, baked)
+        run_all("Baking assets", [entry for entry in stale if not entry[0].parts], options, baked)
+        run_all("Packing assets", [entry for entry in stale if entry[0].parts], options, baked)
     finally:
         manifest.write_text(json.dumps(baked, indent=0, sort_keys=True))
 

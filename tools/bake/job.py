@@ -7,6 +7,8 @@ from typing import Callable, Sequence
 
 import yaml
 
+PARTS = ".parts"  # half-finished goods: kept for the next bake, but never loaded or installed
+
 
 class SourceError(Exception):
     """A fault in an asset source. It stops the bake with the file's name and the reason."""
@@ -24,6 +26,9 @@ class Job:
 
     A job runs again when `args`, one of the `inputs` or the module of `run` changes, so `run` must depend
     on nothing else. `args` are plain values with a stable repr().
+
+    A job that packs the work of many others into one file lists them as `parts`, whose outputs belong below
+    PARTS. It runs after them, as `run(folder, paths of their outputs, *args)`.
     """
 
     source: Path  # named when the job fails
@@ -32,6 +37,7 @@ class Job:
     args: tuple = ()
     inputs: Sequence[Path] = field(default_factory=tuple)
     cost: float = 1  # a guess of the running time; costly jobs start first
+    parts: Sequence["Job"] = field(default_factory=tuple)
 
 
 def read_yaml(source):
