@@ -33,7 +33,7 @@ class Pen:
         self.margin = style["em"] // 2
         self.line_height = round(style["em"] * 1.2)
         _, top, _, foot = self.font.getbbox("0", anchor="ls")
-        self.base = (self.line_height - top - foot) // 2
+        self.base = (self.line_height - top - foot) // 2 + style.get("sink", 0)
         self.digit_height = -top
         self.digit_width = max(map(self.font.getlength, string.digits))
         self.cell = (style["em"] * 3, self.line_height + 2 * self.margin)
