@@ -9,7 +9,7 @@ edge. A picture "part/N" belongs to face N alone. NAME.yaml holds:
                      and opacity
   blink              `parent`, `pivot` and the frames `at` which to blink; it makes the bones "eyes" and "blink"
   parts              `part: bone`, from back to front
-  not_in_silhouette  parts that are usually hidden
+  not_in_silhouette  parts that are usually hidden, or no part of the body
 
 platform/animation/Project.h describes the project format.
 """
