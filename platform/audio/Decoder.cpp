@@ -3,10 +3,14 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 
 namespace platform {
 namespace {
+
+constexpr std::size_t seamFrames = 512;
 
 /// Shows a clip's stretch of a file to libsndfile as if it were a whole file.
 struct FileWindow {
@@ -41,15 +45,47 @@ struct Decoder::Stream {
     FileWindow window;
     SF_INFO info{};
     std::unique_ptr<SNDFILE, decltype(&sf_close)> sound{nullptr, sf_close};
+    std::int64_t loopEnd = 0;
     std::int64_t nextFrame = 0;
+
+    /// What would have followed the end of the loop, and the part of it that has yet to fade out.
+    std::array<float, 2 * seamFrames> overrun{};
+    std::span<const float> fading;
+
+    /// Returns the part of `stereo` that it could fill.
+    std::span<float> readOn(std::span<float> stereo) {
+        const sf_count_t count = sf_readf_float(sound.get(), stereo.data(), std::ssize(stereo) / 2);
+        nextFrame += count;
+        stereo = stereo.first(2 * count);
+
+        // Backwards, so that mono spreads in place.
+        if (info.channels == 1) {
+            for (std::size_t index = stereo.size(); index-- > 0;) stereo[index] = stereo[index / 2];
+        }
+        return stereo;
+    }
+
+    bool jumpTo(std::int64_t frame) {
+        fading = nextFrame == loopEnd ? readOn(overrun) : std::span<float>();
+        nextFrame = sf_seek(sound.get(), frame, SEEK_SET);
+        return nextFrame == frame;
+    }
+
+    void blendSeam(std::span<float> stereo) {
+        for (float& sample : stereo.first(std::min(stereo.size(), fading.size()))) {
+            sample = std::lerp(sample, fading.front(), static_cast<float>(fading.size()) / (2 * seamFrames));
+            fading = fading.subspan(1);
+        }
+    }
 };
 
 Decoder::Decoder(const Clip& clip) : stream_(std::make_unique<Stream>()) {
-    auto& [window, info, sound, nextFrame] = *stream_;
-    window = {std::ifstream(clip.file, std::ios::binary), clip.offset, clip.size};
+    Stream& stream = *stream_;
+    stream.window = {std::ifstream(clip.file, std::ios::binary), clip.offset, clip.size};
+    stream.loopEnd = clip.frames;
     SF_VIRTUAL_IO io{FileWindow::length, FileWindow::seek, FileWindow::read, nullptr, FileWindow::tell};
-    sound.reset(sf_open_virtual(&io, SFM_READ, &info, &window));
-    if (info.samplerate != sampleRate || info.channels > 2) sound.reset();
+    stream.sound.reset(sf_open_virtual(&io, SFM_READ, &stream.info, &stream.window));
+    if (stream.info.samplerate != sampleRate || stream.info.channels > 2) stream.sound.reset();
 }
 
 Decoder::~Decoder() = default;
@@ -59,18 +95,10 @@ std::int64_t Decoder::frames() const {
 }
 
 bool Decoder::read(std::int64_t frame, std::span<float> stereo) {
-    auto& [window, info, sound, nextFrame] = *stream_;
-    if (!sound) return false;
-    if (frame != nextFrame && sf_seek(sound.get(), frame, SEEK_SET) != frame) return false;
-
-    const sf_count_t count = std::ssize(stereo) / 2;
-    if (sf_readf_float(sound.get(), stereo.data(), count) != count) return false;
-    nextFrame = frame + count;
-
-    // Backwards, so that mono spreads in place.
-    if (info.channels == 1) {
-        for (std::size_t index = stereo.size(); index-- > 0;) stereo[index] = stereo[index / 2];
-    }
+    Stream& stream = *stream_;
+    if (!stream.sound || (frame != stream.nextFrame && !stream.jumpTo(frame))) return false;
+    if (stream.readOn(stereo).size() != stereo.size()) return false;
+    stream.blendSeam(stereo);
     return true;
 }
 

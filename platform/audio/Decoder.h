@@ -18,6 +18,9 @@ public:
     std::int64_t frames() const;
 
     /// Fills `stereo` from `frame` on. False if the sound is damaged or ends too soon.
+    ///
+    /// Lossy coding never makes the two ends of a loop quite meet. So where the sound runs on past the clip's
+    /// end, a jump from there is crossfaded with that overrun.
     bool read(std::int64_t frame, std::span<float> stereo);
 
 private:

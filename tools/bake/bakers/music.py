@@ -1,18 +1,17 @@
 """Music: the scores in assets/sound/music/ become the music sheet and its wave bank."""
 
-import math
-
 from job import PARTS, SourceError
 from sound import orchestra, score, studio
 from sound.sheet import Cue, sheet_job, sound_job
 
 HALL_SECONDS = 2.4
 RING_SECONDS = 5  # by then the last notes and the hall have died away
+OVERRUN_SECONDS = 1  # past the end of the loop: the mixer crossfades with it
 
 
-def loop_start(piece):
-    """The first bar line after the ring. The attack of a downbeat hides what lossy coding does to the seam."""
-    return studio.frames(math.ceil(RING_SECONDS / piece.bar_seconds()) * piece.bar_seconds())
+def loop(piece):
+    start = studio.frames(RING_SECONDS)
+    return start, start + studio.frames(piece.seconds())
 
 
 def stem(piece, voice):
@@ -27,7 +26,7 @@ def write_piece(folder, output, text):
     """
     piece = score.parse(text)
     once = studio.in_room(studio.together([stem(piece, voice) for voice in piece.voices]), HALL_SECONDS, wet=-7)
-    length, opening = studio.frames(piece.seconds()), loop_start(piece)
+    length, opening = studio.frames(piece.seconds()), studio.frames(RING_SECONDS + OVERRUN_SECONDS)
     looped = studio.padded(once, length + opening)
     looped[length:] += once[:opening]
     studio.save(folder / output, studio.at_loudness(looped, studio.MUSIC_LOUDNESS))
@@ -37,11 +36,11 @@ def cue(source):
     try:
         text = source.read_text(encoding="utf-8")
         piece = score.parse(text)
-        start = loop_start(piece)
+        start_and_end = loop(piece)
     except (ValueError, TypeError, ZeroDivisionError) as error:
         raise SourceError(source, error) from None
     job = sound_job(source, f"{PARTS}/music/{source.stem}.ogg", write_piece, (text,), (orchestra, score, studio), 30)
-    return Cue(piece.number, source.stem, job, start)
+    return Cue(piece.number, source.stem, job, start_and_end)
 
 
 def jobs(assets):

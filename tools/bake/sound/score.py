@@ -31,12 +31,9 @@ class Score:
     def header(self, voice):
         return "\n".join(f"{key}:{self.fields[key]}" for key in "MLQK") + f" octave={voice.octave:.0f}"
 
-    def bar_seconds(self):
-        beat, per_minute = self.fields["Q"].split("=")
-        return float(Fraction(self.fields["M"]) / Fraction(beat) * 60 / int(per_minute))
-
     def seconds(self):
-        return self.voices[0].bars() * self.bar_seconds()
+        beat, per_minute = self.fields["Q"].split("=")
+        return float(self.voices[0].bars() * Fraction(self.fields["M"]) / Fraction(beat) * 60 / int(per_minute))
 
 
 def parse_voice(text):

@@ -7,15 +7,13 @@ import soundfile
 
 from job import Job, SourceError
 
-NO_LOOP = -1
-
 
 @dataclass
 class Cue:
     number: int
     name: str
     job: Job
-    loop_start: int = NO_LOOP
+    loop: tuple = ()  # its start and end, in frames
 
 
 def sound_job(source, output, run, args, modules, cost):
@@ -26,8 +24,9 @@ def sound_job(source, output, run, args, modules, cost):
 def write_sheet(folder, parts, outputs, entries):
     index = ["orlena-cues 1"]
     sounds = [parts[part] for *_, part in entries]
-    for (number, name, loop_start, _), sound in zip(entries, sounds):
-        index.append(f"{number} {name} {soundfile.info(sound).frames} {loop_start} {sound.stat().st_size}")
+    for (number, name, loop, _), sound in zip(entries, sounds):
+        loop_start, end = loop or (-1, soundfile.info(sound).frames)
+        index.append(f"{number} {name} {end} {loop_start} {sound.stat().st_size}")
     (folder / outputs[0]).write_text("\n".join(index) + "\n\n", encoding="utf-8")
     with open(folder / outputs[-1], "ab") as bank:
         for sound in sounds:
@@ -46,5 +45,5 @@ def sheet_job(source, outputs, cues):
 
     parts = {cue.job.outputs[0]: cue.job for cue in cues}  # cues that sound alike share one job
     places = {output: place for place, output in enumerate(parts)}
-    entries = sorted((cue.number, cue.name, cue.loop_start, places[cue.job.outputs[0]]) for cue in cues)
+    entries = sorted((cue.number, cue.name, cue.loop, places[cue.job.outputs[0]]) for cue in cues)
     return Job(source, outputs, write_sheet, (outputs, entries), parts=list(parts.values()))
