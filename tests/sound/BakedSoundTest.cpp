@@ -138,7 +138,7 @@ TEST(BakedSound, VoicesAreEvenAndNeverKeepThePlayerWaiting) {
         expectClean(samples);
         EXPECT_LT(peak(std::span(samples).last(100)), 0.005F);
         EXPECT_NEAR(loudness(samples), voiceLoudness, 1);
-        EXPECT_LT(info.lengthMs, 6000);
+        EXPECT_LT(info.lengthMs, 4000);
     }
     for (const int awaited : {45, 59, 112, 177}) {
         ASSERT_TRUE(sheet.find(awaited)) << awaited;

@@ -21,7 +21,7 @@ using testing::FloatNear;
 using Samples = std::vector<float>;
 
 constexpr int rate = 48000;
-constexpr int steady = 0, stereo = 1, ramp = 2, garbage = 3;
+constexpr int steady = 0, stereo = 1, ramp = 2, garbage = 3, overrunning = 4;
 constexpr int rampFrames = 1000, rampLoopStart = 300;
 constexpr int settling = 256;
 
@@ -39,6 +39,7 @@ protected:
         add("1 stereo 2 -1", wave("stereo.wav", {0.1F, -0.1F, 0.2F, -0.2F}, 2));
         add("2 ramp 1000 300", wave("ramp.wav", rising, 1));
         add("3 garbage 4800 0", "not a sound");
+        add("4 overrunning 480 0", wave("ramp.wav", rising, 1));
 
         write("whole.acb", index + "\n" + sounds);
         write("split.acb", index + "\n");
@@ -107,6 +108,15 @@ TEST_F(AudioTest, LoopsToTheSampleWhetherTimeIsHeardOrSkipped) {
     audio.advance(10);
     expectRamp(3000 + 10 * rate, 1000);
     EXPECT_TRUE(playing(music));
+}
+
+TEST_F(AudioTest, CrossfadesALoopWhoseEndsDoNotMeetWithItsOverrun) {
+    audio.play(0, overrunning);
+    const Samples heard = hear(2 * 480);
+    for (std::size_t frame = 1; frame < heard.size(); ++frame) {
+        ASSERT_NEAR(heard[frame], heard[frame - 1], 0.001) << frame;
+    }
+    EXPECT_NEAR(heard.back(), rampAt(480), 0.02);
 }
 
 TEST_F(AudioTest, StopsOnePlaybackAtOnceWithoutAClick) {

@@ -9,7 +9,8 @@ HUM = "N"  # in place of a vowel: ん
 CATCH = ""  # in place of a vowel: the silent beat of っ
 
 MOST_BEATS = 22  # more would still be babbling when the player has read the line
-LAST_BEATS = 6  # how a line ends says most about its speaker, so shortening spares the end
+PAUSE_BEATS = 3  # about what the end of a phrase adds
+LAST_BEATS = 5  # how a line ends says most about its speaker, so shortening spares the end
 
 
 @dataclass(frozen=True)
@@ -60,8 +61,8 @@ def phrases(text):
         while sung and sung[-1].vowel == CATCH:
             sung.pop()
         beats += sung[:-1] + [replace(beat, mark=phrase_mark(punctuation)) for beat in sung[-1:]]
-    if len(beats) > MOST_BEATS:
-        beats = beats[:MOST_BEATS - LAST_BEATS] + beats[-LAST_BEATS:]
+    while len(beats) + PAUSE_BEATS * sum(bool(beat.mark) for beat in beats[:-1]) > MOST_BEATS:
+        del beats[-LAST_BEATS - 1]
     beats = beats or [Beat("", HUM, phrase_mark(plain))]
 
     ends = [place + 1 for place, beat in enumerate(beats) if beat.mark]

@@ -12,7 +12,7 @@ from sound.studio import RATE
 BANK = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 
 INSTRUMENTS = {
-    "celesta": 8, "glockenspiel": 9, "music-box": 10, "marimba": 12, "cello": 42, "pizzicato": 45, "harp": 46,
+    "celesta": 8, "music-box": 10, "marimba": 12, "cello": 42, "pizzicato": 45, "harp": 46,
     "timpani": 47, "strings": 48, "slow-strings": 49, "choir": 52, "horn": 60, "oboe": 68, "english-horn": 69,
     "bassoon": 70, "clarinet": 71, "flute": 73, "woodblock": 115,
 }
