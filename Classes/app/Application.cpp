@@ -1,14 +1,62 @@
 #include "app/Application.h"
 
+#include "framework/AdCard.h"
+#include "framework/RewardedLayer.h"
+#include "framework/SceneFlow.h"
+#include "framework/Startup.h"
+#include "framework/standalone/ListeningRoom.h"
+#include "framework/standalone/OpeningScreen.h"
+#include "framework/standalone/SaveManagement.h"
+#include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
-#include "platform/base/Service.h"
 #include "platform/scene/Director.h"
 
 namespace orlena {
-using namespace platform;
+namespace {
+
+flow::Makers sceneMakers() {
+    flow::Makers makers;
+    makers.hub = [] { return sceneOf(nullptr); };
+
+    makers.play = {};
+
+    makers.story = {};
+
+    makers.editor = [] { return sceneOf(nullptr); };
+    return makers;
+}
+
+ScenePtr developerEditor() {
+    BridgeData::sharedData()->developerSwitch = true;
+    return sceneMakers().editor();
+}
+
+const std::pair<std::string_view, ScenePtr (*)()> standaloneScenes[] = {
+    {"logo", LogoScene::scene},
+    {"title", TitleScene::scene},
+    {"sound-room", Sound::scene},
+    {"voice-room", VoiceData::scene},
+    {"save-management", SaveManagement::scene},
+    {"editor", developerEditor},
+};
+
+ScenePtr firstScene(std::string_view wanted) {
+    for (const auto& [name, makeScene] : standaloneScenes) {
+        if (name != wanted) continue;
+        prepareFolders();
+        prepareSound();
+        registerCharacters();
+        return makeScene();
+    }
+    return sceneMakers().hub();
+}
+
+}  // namespace
 
 std::vector<std::string> Application::sceneNames() {
-    return {"logo", "title", "sound-room", "voice-room", "save-management", "editor"};
+    std::vector<std::string> names;
+    for (const auto& scene : standaloneScenes) names.emplace_back(scene.first);
+    return names;
 }
 
 Size Application::designResolution(Size frameSize) {
@@ -22,14 +70,29 @@ Size Application::designResolution(Size frameSize) {
 Application::Application(LaunchOptions options) : options_(std::move(options)) {}
 
 bool Application::launch(Size frameSize) {
+    *BridgeData::sharedData() = {};
+    BridgeData::sharedData()->setServer(options_.serverUrl);
+    flow::setMakers(sceneMakers());
+    service<Ads>().addPlacement(RewardedLayer::placement, AdNetwork::actions, AdCard::create);
     service<Director>().setDesignSize(designResolution(frameSize));
-    service<Director>().run(sceneOf(nullptr));
+
+    criadx2le::initialize();
+    criadx2le::loadAcbFile(SoundSlot::SE, "sound/se.acb", "");
+    criadx2le::loadAcbFile(SoundSlot::VOICE, "sound/voice.acb", "");
+    service<Director>().run(firstScene(options_.firstScene));
     return true;
 }
 
-void Application::enterBackground() {}
+void Application::enterBackground() {
+    service<Director>().pause();
+    service<Audio>().suspend();
+}
 
-void Application::enterForeground() {}
+void Application::enterForeground() {
+    criadx2le::resumeAll();
+    service<Director>().resume();
+    service<Audio>().resume();
+}
 
 std::unique_ptr<Application> nativeEntry(LaunchOptions options) {
     log("main", "starting {}", Application::title);

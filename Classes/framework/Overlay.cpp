@@ -1,0 +1,49 @@
+#include "framework/Overlay.h"
+
+#include <limits>
+
+namespace orlena {
+namespace {
+
+/// Takes every touch before the buttons behind it can.
+class Shield : public Node {
+public:
+    Shield() { setTouchMode(TouchMode::swallowing); }
+
+protected:
+    bool onTouchBegan(const Touch& /*touch*/) override { return true; }
+};
+
+}  // namespace
+
+Overlay::Overlay() {
+    xtTouchMode(TouchMode::swallowing);
+    xtTouchEnabled(true);
+    setScreenVisible(false);
+}
+
+void Overlay::close(double seconds) {
+    if (std::exchange(closing_, true)) return;
+    add(std::make_shared<Shield>(), {.z = std::numeric_limits<int>::max()});
+    slideOut(seconds);
+}
+
+void Overlay::slideOut(double seconds) {
+    run(act::sequence(MoveKavel::modalDown(seconds), act::removeSelf()));
+}
+
+std::shared_ptr<Sprite> Overlay::addBackdrop(int opacity, Color color, Size size) {
+    return add(rectangle(size, color), {.at = frame::centre, .opacity = opacity});
+}
+
+void Overlay::addCloseButton(Node& panel) {
+    constexpr float scale = 0.7F;
+    const auto leave = [this](Button& sender) {
+        buttonMotion(sender, scale, SeCue::ORGEL2);
+        slideOut(0.2);
+    };
+    panel.add(button("res/dialog/cancel.png", leave),
+              {.at = panel.fraction(1, 1) - Vec2{10, 10}, .scale = scale, .z = 1});
+}
+
+}  // namespace orlena

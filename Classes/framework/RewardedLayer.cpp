@@ -1,0 +1,35 @@
+#include "framework/RewardedLayer.h"
+
+namespace orlena {
+
+void RewardedLayer::listenToAds() {
+    const auto self = std::static_pointer_cast<RewardedLayer>(shared_from_this());
+    service<Ads>().setActionListener(self);
+    service<Ads>().setVideoListener(self);
+}
+
+void RewardedLayer::showVideo() {
+    criadx2le::pause(SoundSlot::BGM, true);
+    criadx2le::adStart(preferences().gain(Preferences::Volume::music));
+    service<Ads>().show(placement);
+}
+
+void RewardedLayer::restoreMusicVolume() {
+    criadx2le::adEnd(preferences().gain(Preferences::Volume::music));
+}
+
+void RewardedLayer::onAdAction(AdAction action) {
+    if (action != AdAction::started) endVideo(action == AdAction::ended);
+}
+
+void RewardedLayer::endVideo(bool watched) {
+    if (gone()) return;
+    criadx2le::pause(SoundSlot::BGM, false);
+    if (watched) {
+        onVideoWatched();
+    } else {
+        restoreMusicVolume();
+    }
+}
+
+}  // namespace orlena

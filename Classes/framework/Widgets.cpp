@@ -1,0 +1,55 @@
+#include "framework/Widgets.h"
+
+#include "framework/MoveKavel.h"
+
+namespace orlena {
+namespace {
+
+std::string faceAnimation(int face) {
+    return fmt::format("1/{}", face);
+}
+
+}  // namespace
+
+std::shared_ptr<Button> optionButton(std::string text, Button::Handler action) {
+    return captioned(button("res/config/frame2.png", "res/config/frame2_on.png", std::move(action)),
+                     std::move(text), style::outlined(28));
+}
+
+std::shared_ptr<Sprite> scrollTrack(float height) {
+    return nineSlice("res/home/scroll.png", {20, height}, Rect{{10, 10}, {20, 180}});
+}
+
+std::shared_ptr<Sprite> selectionRing() {
+    auto ring = sprite("res/game/select.png");
+    ring->run(MoveKavel::spin(4.2));
+    ring->add(sprite("res/game/select_light.png"), {.at = ring->centre(), .scale = 0.6, .z = 2})
+        ->run(MoveKavel::pulse(1.2, 0, 1.2, 255));
+    return ring;
+}
+
+std::shared_ptr<Sprite> clockEmblem(const NodePtr& caption, float gap) {
+    using namespace act;
+    auto face = sprite("res/extra/pause/pause1.png");
+    face->set({.scale = 0.5, .cascade = true});
+    const Vec2 middle = face->centre();
+
+    const Vec2 raised = middle - Vec2{0, 14};
+    face->add(sprite("res/extra/pause/pause2.png"), {.at = raised})
+        ->run(forever(place(middle - Vec2{0, 22}), delay(1), place(raised), delay(1)));
+    face->add(sprite("res/extra/pause/pause3.png"), {.at = middle})->run(forever(sineOut(rotateBy(2, 90))));
+    face->add(sprite("res/extra/pause/pause4.png"), {.at = middle})->run(forever(sineOut(rotateBy(4, -90))));
+    face->add(caption, {.at = Vec2{middle.x - 1, -middle.y - gap}, .z = 10})
+        ->run(MoveKavel::pulse(2, 16, 1, 255));
+    return face;
+}
+
+std::shared_ptr<Figure> character(int number, int face) {
+    return figure(std::to_string(number), faceAnimation(face));
+}
+
+void showFace(Figure& figure, int face) {
+    figure.play(faceAnimation(face), 0, figure.frame());
+}
+
+}  // namespace orlena

@@ -1,0 +1,37 @@
+#include "framework/standalone/SaveManagement.h"
+
+#include "framework/Widgets.h"
+
+namespace orlena {
+
+bool SaveManagement::init() {
+    setScreenVisible(true);
+    dataLoad();
+    dataShow();
+    return true;
+}
+
+void SaveManagement::dataLoad() {
+    subDir = files().writablePath() + "save_sub/";
+    files().createFolder(subDir);
+}
+
+void SaveManagement::dataShow() {
+    const auto copyAll = [this](Button& sender) {
+        buttonMotion(sender, 1);
+        for (const std::string& name : files().listFiles(bridgeData->saveDir))
+            copyPlist(bridgeData->saveDir + name, subDir);
+    };
+    addBackdrop(192, color::black, frame::size);
+    const auto panel = add(sprite("res/config/frame4.png"), {.at = frame::centre});
+    panel->add(optionButton("持ち手＆音量変更", copyAll), {.at = panel->fraction(0.5, 0.92), .z = 1});
+    addCloseButton(*panel);
+}
+
+void SaveManagement::copyPlist(const std::string& path, const std::string& destination) const {
+    const std::string name =
+        path.starts_with(bridgeData->saveDir) ? path.substr(bridgeData->saveDir.size()) : path;
+    files().writeArray(destination + name, files().readArray(path));
+}
+
+}  // namespace orlena
