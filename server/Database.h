@@ -1,0 +1,87 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "server/Json.h"
+
+namespace orlena::server {
+
+/// The server's SQLite file, with its tables. It is reached through a `Transaction` only.
+class Database {
+public:
+    /// Throws `std::runtime_error` when the file cannot be opened or is not ours.
+    explicit Database(const std::filesystem::path& file);
+
+private:
+    friend class Transaction;
+
+    SQLite::Database connection_;
+    std::mutex mutex_;
+};
+
+/// Sole use of the database for one request. What is not committed is undone.
+///
+/// A query is a constant; values go in only as its parameters (?1, ?2, ...).
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+
+    /// The changes are on the disk when this returns.
+    void commit();
+
+    /// Commits, lets other requests in while the slow `work` runs, and begins anew.
+    template <class Work>
+    auto outside(Work work) {
+        commit();
+        auto result = work();
+        begin();
+        return result;
+    }
+
+    /// Gives the number of rows changed.
+    int run(const char* sql, const auto&... values) { return prepare(sql, values...).exec(); }
+
+    /// Gives the id of the new row.
+    std::int64_t insert(const char* sql, const auto&... values) {
+        run(sql, values...);
+        return connection_.getLastInsertRowid();
+    }
+
+    /// The first column of the first row; none when there is no row or it holds NULL.
+    std::optional<std::int64_t> number(const char* sql, const auto&... values) {
+        auto query = prepare(sql, values...);
+        return hasValue(query) ? std::optional(query.getColumn(0).getInt64()) : std::nullopt;
+    }
+    std::optional<std::string> text(const char* sql, const auto&... values) {
+        auto query = prepare(sql, values...);
+        return hasValue(query) ? std::optional(query.getColumn(0).getString()) : std::nullopt;
+    }
+
+    /// An array of one object a row, whose members are named after the columns.
+    Json rows(const char* sql, const auto&... values) { return toJson(prepare(sql, values...)); }
+
+private:
+    SQLite::Statement prepare(const char* sql, const auto&... values) {
+        SQLite::Statement statement(connection_, sql);
+        [[maybe_unused]] int parameter = 0;
+        (statement.bind(++parameter, values), ...);
+        return statement;
+    }
+
+    void begin();
+    static bool hasValue(SQLite::Statement& query);
+    static Json toJson(SQLite::Statement query);
+
+    SQLite::Database& connection_;
+    std::unique_lock<std::mutex> lock_;
+    std::optional<SQLite::Transaction> open_;
+};
+
+}  // namespace orlena::server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace orlena::server {
+
+class Database;
+class Listener;
+
+/// The game server: players, rankings, alliances and news, as docs/server.md describes them. It answers on
+/// threads of its own from construction until it is destroyed.
+class Server {
+public:
+    /// Creates the database if there is none. Port 0 takes any free one. Throws `std::runtime_error`, with
+    /// one clear line, when the database cannot be opened or the address cannot be had.
+    explicit Server(const std::filesystem::path& databaseFile, const std::string& host = "127.0.0.1",
+                    int port = 0);
+    ~Server();
+
+    /// The base address, ending in '/'. The endpoints lie under "orlena/php/" there.
+    const std::string& url() const { return url_; }
+
+private:
+    std::unique_ptr<Database> database_;
+    std::unique_ptr<Listener> listener_;
+    std::string url_;
+};
+
+}  // namespace orlena::server
