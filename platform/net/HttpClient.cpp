@@ -25,14 +25,13 @@ void HttpClient::post(HttpRequest request, Callback onResponse) {
 }
 
 void HttpClient::deliver() {
-    if (!busy()) return;
-    std::deque<HttpResponse> arrived;
-    {
-        const std::scoped_lock lock(mutex_);
-        arrived.swap(responses_);
-    }
-    for (const HttpResponse& response : arrived) {
+    std::unique_lock lock(mutex_);
+    // Only those that are here now, or a callback that always asks again could keep the frame from ending.
+    for (auto arrived = responses_.size(); arrived > 0; --arrived) {
+        const HttpResponse response = takeFirst(responses_);
+        lock.unlock();
         if (const Callback callback = takeFirst(callbacks_)) callback(response);
+        lock.lock();
     }
 }
 
