@@ -1,0 +1,58 @@
+#include <fstream>
+
+#include "tests/server/ServerFixture.h"
+#include "tests/support/ChildProcess.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string urlOf(const ChildProcess& program) {
+    const std::string line = program.readLine();
+    return line.substr(line.find("http://127.0.0.1:"));
+}
+
+TEST(Program, KeepsWhatItAcknowledgedWhenKilled) {
+    const TempFolder folder;
+    const std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db",
+                                           folder / "server.db"};
+    ChildProcess first(command);
+    Player ann(urlOf(first), "ann");
+
+    int acknowledged = 0;
+    std::jthread killer;
+    while (ann.finishRun(acknowledged + 1).status == 200) {
+        if (++acknowledged == 20) killer = std::jthread([&] { first.signal(SIGKILL); });
+    }
+    ASSERT_GE(acknowledged, 20);
+
+    ChildProcess second(command);
+    ann.url = urlOf(second);
+    const Answer ranking = ann.ask("getRanking", {{"serial", "500"}});
+    ASSERT_EQ(ranking.status, 200);
+    EXPECT_GE(ranking.json().get(0).get("score").get<double>(), acknowledged);
+
+    second.signal(SIGTERM);
+    EXPECT_EQ(second.wait(), 0);
+}
+
+TEST(Program, SaysInOneLineWhyItCannotStart) {
+    const TempFolder folder;
+    const orlena::server::Server other(folder / "other.db");
+    const std::string takenPort = std::to_string(std::stoi(other.url().substr(other.url().rfind(':') + 1)));
+    std::ofstream(folder / "damaged.db") << "This is no database.";
+
+    for (const auto& [port, database, complaint] : std::vector<std::array<std::string, 3>>{
+             {takenPort, "new.db", "cannot listen"},
+             {"0", "damaged.db", "cannot open the database"},
+             {"0", "missing/new.db", "cannot open the database"},
+             {"70000", "new.db", "--port"},
+         }) {
+        ChildProcess program({ORLENA_SERVER_PROGRAM, "--port", port, "--db", folder / database});
+        ASSERT_THAT(program.readLine(), HasSubstr(complaint));
+        EXPECT_EQ(program.readLine(), "");
+        EXPECT_EQ(program.wait(), 1);
+    }
+}
+
+}  // namespace
