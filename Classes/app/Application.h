@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Geometry.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Scene.h"
 
 namespace orlena {
 
@@ -13,19 +14,17 @@ struct LaunchOptions {
     std::string serverUrl;
     /// One of `Application::sceneNames()`; empty starts at the hub.
     std::string firstScene;
+    /// Builds the first scene in place of that one, so that a test can start anywhere.
+    std::function<platform::ScenePtr()> makeFirstScene;
 };
 
 /// The game as the shell sees it, and the only place that knows every scene. A `platform::Runtime` must
 /// outlive it.
 class Application {
 public:
-    struct ContextAttributes {
-        int red, green, blue, alpha, depth, stencil, multisampling;
-    };
-
     static constexpr const char* title = "Orlena";
     static constexpr float frameInterval = 1.0F / 60;
-    static constexpr ContextAttributes contextAttributes{8, 8, 8, 8, 24, 8, 0};
+    static constexpr platform::Window::Format contextAttributes{8, 8, 8, 8, 24, 8, 0};
 
     /// The screens that nothing opens, as `--scene` names them.
     static std::vector<std::string> sceneNames();

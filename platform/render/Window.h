@@ -15,9 +15,14 @@ class Window {
 public:
     enum class Kind { desktop, offscreen };
 
+    /// The bits of each buffer, and the samples a pixel.
+    struct Format {
+        int red, green, blue, alpha, depth, stencil, multisampling;
+    };
+
     /// A desktop window given no size takes the largest portrait one that suits the display. Throws
     /// `std::runtime_error`, with a line fit for the player, when there is no display.
-    Window(Kind kind, const std::string& title, std::optional<Size> size);
+    Window(Kind kind, const std::string& title, std::optional<Size> size, const Format& format = {8, 8, 8});
 
     SDL_Window* handle() const { return window_.get(); }
 
