@@ -6,24 +6,26 @@
 namespace orlena::shell {
 using namespace platform;
 
-namespace {
-
-Runtime::Options withFolders(Runtime::Options runtime, const Options& options) {
-    runtime.assetFolder = options.assetFolder;
-    runtime.dataFolder = options.dataFolder;
-    return runtime;
+Host::Host(Options options, Runtime::Options runtime, Window::Kind windowKind)
+    : options_(std::move(options)) {
+    runtime.assetFolder = options_.assetFolder;
+    runtime.dataFolder = options_.dataFolder;
+    if (windowKind == Window::Kind::desktop) {
+        // Whatever can refuse the start is tried before a window flashes up or a sound library complains,
+        // so that the reason is all that the player sees.
+        const Files trial(runtime.assetFolder, runtime.dataFolder);
+        openWindow(windowKind);
+    }
+    runtime_.emplace(runtime);
 }
-
-}  // namespace
-
-Host::Host(const Options& options, Runtime::Options runtime)
-    : options_(options), runtime_(withFolders(std::move(runtime), options)) {}
 
 Host::~Host() = default;
 
-void Host::openWindow(Window::Kind kind, std::optional<Size> size) {
-    window_.emplace(kind, Application::title, size, Application::contextAttributes);
-    renderer_.emplace(*window_);
+void Host::openWindow(Window::Kind kind) {
+    if (!window_)
+        window_ =
+            std::make_unique<Window>(kind, Application::title, options_.size, Application::contextAttributes);
+    renderer_ = std::make_unique<Renderer>(*window_);
 }
 
 /// Returns the base address; none to play offline.
@@ -40,14 +42,16 @@ std::string Host::startServer() {
     }
 }
 
-void Host::launch(Size frameSize, std::function<ScenePtr()> makeFirstScene) {
+void Host::launch(std::function<ScenePtr()> makeFirstScene) {
     application_ = nativeEntry({.serverUrl = startServer(),
                                 .firstScene = options_.scene,
                                 .makeFirstScene = std::move(makeFirstScene)});
+    const Size frameSize = window_ ? window_->pixels() : options_.size.value();
     if (!application_->launch(frameSize)) throw std::runtime_error("the game could not start");
 }
 
 void Host::draw() {
+    if (!renderer_) openWindow(Window::Kind::offscreen);
     auto& director = service<Director>();
     renderer().beginFrame(director.designSize());
     director.draw(renderer());

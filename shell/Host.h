@@ -21,20 +21,18 @@ namespace orlena::shell {
 /// driver both run the game through one of these.
 class Host {
 public:
-    /// The folders of `runtime` are taken from `options`. Throws `std::runtime_error`, with a line fit for
-    /// the player, when one cannot be used.
-    Host(const Options& options, platform::Runtime::Options runtime);
+    /// The folders of `runtime` are taken from `options`. A desktop window opens at once, an offscreen one
+    /// (which needs a size) when something is first drawn. Throws `std::runtime_error`, with a line fit for
+    /// the player, when a folder cannot be used or there is no display.
+    Host(Options options, platform::Runtime::Options runtime, platform::Window::Kind windowKind);
     ~Host();
 
-    /// Throws likewise when there is no display.
-    void openWindow(platform::Window::Kind kind, std::optional<platform::Size> size);
-    bool hasWindow() const { return renderer_.has_value(); }
     platform::Window& window() { return *window_; }
     platform::Renderer& renderer() { return *renderer_; }
 
     /// Runs the first scene: `makeFirstScene`'s if that is given, else the one that the options name.
-    void launch(platform::Size frameSize, std::function<platform::ScenePtr()> makeFirstScene = {});
-    void step(float seconds) { runtime_.step(seconds); }
+    void launch(std::function<platform::ScenePtr()> makeFirstScene = {});
+    void step(float seconds) { runtime_->step(seconds); }
     /// Draws a frame without presenting it.
     void draw();
 
@@ -43,14 +41,15 @@ public:
     bool inBackground() const { return inBackground_; }
 
 private:
+    void openWindow(platform::Window::Kind kind);
     std::string startServer();
 
     Options options_;
-    std::optional<platform::Window> window_;
-    std::optional<platform::Renderer> renderer_;
+    std::unique_ptr<platform::Window> window_;
+    std::unique_ptr<platform::Renderer> renderer_;
     // The server outlives the runtime, whose open connections would otherwise keep it from stopping.
     std::unique_ptr<server::Server> server_;
-    platform::Runtime runtime_;
+    std::optional<platform::Runtime> runtime_;
     std::unique_ptr<Application> application_;
     bool inBackground_ = false;
 };

@@ -7,9 +7,9 @@ using namespace platform;
 namespace {
 
 void play(const Options& options) {
-    Host host(options, {.audio = Audio::Output::device, .keyStore = KeyStore::desktop});
-    host.openWindow(Window::Kind::desktop, options.size);
-    host.launch(host.window().pixels());
+    Host host(options, {.audio = Audio::Output::device, .keyStore = KeyStore::desktop},
+              Window::Kind::desktop);
+    host.launch();
     for (EventLoop loop(host); loop.runFrame();) {
     }
 }

@@ -116,10 +116,11 @@ void Label::drawGlyphs(OutlineFont& font, Renderer& renderer, const Transform& t
         // Seen through a fading glyph, a solid outline would stain it.
         const bool hollow = growth > 0 && alpha < 1 && layerDensity == density;
         for (const auto& [code, pen] : layout_.characters) {
-            const Typeface* typeface = font.glyph(code).typeface;
+            const auto& [typeface, character, advance] = font.glyph(code);
             if (typeface == nullptr) continue;
-            const auto& glyph = atlas.find(renderer, {typeface, code, inQuarters(style_.size * layerDensity),
-                                                      inQuarters(growth * layerDensity), hollow});
+            const auto& glyph =
+                atlas.find(renderer, {typeface, character, inQuarters(style_.size * layerDensity),
+                                      inQuarters(growth * layerDensity), hollow});
             const Vec2 baseline{pen.x, pen.y - font.baselineDrop() * style_.size};
             const Transform fromPixels{{1 / layerDensity, 0},
                                        {0, 1 / layerDensity},

@@ -8,20 +8,31 @@ namespace {
 
 constexpr float usualCapHeight = 0.73F;
 
+/// What Japanese printers set in place of a character that they lack.
+constexpr char32_t standIn = U'〓';
+
 }  // namespace
 
 OutlineFont::OutlineFont(const Typeface& own, const Typeface& fallback)
     : own_(own), fallback_(fallback), baselineDrop_(own.capHeight().value_or(usualCapHeight) / 2) {}
+
+OutlineFont::Glyph OutlineFont::lookUp(char32_t character) const {
+    for (const Typeface* typeface : {&own_, &fallback_}) {
+        if (const auto advance = typeface->advance(character)) return {typeface, character, *advance};
+    }
+    return {};
+}
 
 const OutlineFont::Glyph& OutlineFont::glyph(char32_t character) {
     const auto [entry, isNew] = glyphs_.try_emplace(character);
     Glyph& found = entry->second;
     if (!isNew) return found;
 
-    for (const Typeface* typeface : {&own_, &fallback_}) {
-        if (const auto advance = typeface->advance(character)) return found = {typeface, *advance};
+    found = lookUp(character);
+    if (found.typeface == nullptr) {
+        if (character != replacementMark) reportMissing("glyph", encodeUtf8({&character, 1}));
+        found = lookUp(standIn);
     }
-    reportMissing("glyph", encodeUtf8({&character, 1}));
     return found;
 }
 

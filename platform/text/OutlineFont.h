@@ -11,12 +11,14 @@ namespace platform {
 class OutlineFont final : public Font {
 public:
     struct Glyph {
-        const Typeface* typeface = nullptr;  ///< Null when neither has the character.
+        const Typeface* typeface = nullptr;  ///< Null when there is nothing to show.
+        char32_t character = 0;
         float advance = 0;
     };
 
     OutlineFont(const Typeface& own, const Typeface& fallback);
 
+    /// A character that neither typeface has shows as a mark.
     const Glyph& glyph(char32_t character);
     float advance(char32_t character) override { return glyph(character).advance; }
     float lineHeight() const override { return 1.39F; }
@@ -26,6 +28,8 @@ public:
     float baselineDrop() const { return baselineDrop_; }
 
 private:
+    Glyph lookUp(char32_t character) const;
+
     const Typeface& own_;
     const Typeface& fallback_;
     float baselineDrop_;

@@ -28,18 +28,20 @@ std::optional<System::Time> parseLocalTime(const std::string& text) {
     return std::chrono::system_clock::from_time_t(seconds);
 }
 
-Driver::Driver(const Options& options) : size_(options.game.size.value_or(defaultSize)) {
+Driver::Driver(const Options& options) {
+    shell::Options game = options.game;
+    game.size = game.size.value_or(defaultSize);
     forgetMissing();
     const System::Overrides system{.start = options.now.value_or(std::chrono::system_clock::now()),
                                    .seed = options.seed,
                                    .openUrl = [this](const std::string& url) { openedUrls_.push_back(url); }};
-    host_ = std::make_unique<shell::Host>(options.game,
-                                          Runtime::Options{.keyStore = options.keyStore, .system = system});
+    host_ = std::make_unique<shell::Host>(
+        game, Runtime::Options{.keyStore = options.keyStore, .system = system}, Window::Kind::offscreen);
     service<Audio>().setCueListener([this](int slot, const CueInfo& cue) {
         sounds_.push_back({slot, cue.number, cue.name});
     });
     if (options.beforeLaunch) options.beforeLaunch();
-    host_->launch(size_, options.makeFirstScene);
+    host_->launch(options.makeFirstScene);
 }
 
 Driver::~Driver() = default;
@@ -53,23 +55,18 @@ void Driver::wait(double seconds) {
     for (long frames = std::lround(seconds / Application::frameInterval); frames > 0; --frames) step();
 }
 
-void Driver::drawFrame() {
-    if (!host_->hasWindow()) host_->openWindow(Window::Kind::offscreen, size_);
-    host_->draw();
-}
-
 void Driver::draw(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         step();
-        drawFrame();
+        host_->draw();
         host_->renderer().finish();
     }
 }
 
 Image Driver::screenshot() {
     // A label takes its sharpest glyphs only once it has been drawn twice at one scale.
-    if (host_->hasWindow()) drawFrame();
-    drawFrame();
+    host_->draw();
+    host_->draw();
     return host_->renderer().capture();
 }
 

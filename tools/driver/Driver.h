@@ -77,9 +77,6 @@ public:
     static int musicCount();
 
 private:
-    void drawFrame();
-
-    platform::Size size_;
     std::vector<Sound> sounds_;
     std::vector<std::string> openedUrls_;
     std::unique_ptr<shell::Host> host_;

@@ -1,0 +1,142 @@
+#include <fstream>
+
+#include "platform/base/Log.h"
+#include "tests/platform/render/Canvas.h"
+#include "tests/support/TempFolder.h"
+
+namespace platform {
+namespace {
+
+using Drawing = Canvas;
+
+Image pattern(int side, const std::function<std::uint32_t(int x, int y)>& pixelAt) {
+    Image image(side, side);
+    for (int i = 0; i < side * side; ++i) image.pixels[i] = pixelAt(i % side, i / side);
+    return image;
+}
+
+/// Red at the top left, and blue elsewhere.
+Image redCorner() {
+    return pattern(64, [](int x, int y) { return x < 32 && y < 32 ? 0xFFFF0000 : 0xFF0000FF; });
+}
+
+void stretch(Renderer& renderer, Picture& picture, const Rect& target, const Paint& paint = {}) {
+    renderer.drawPicture(picture, {{}, picture.size()}, target, {}, paint);
+}
+
+TEST_F(Drawing, PlacesCutsAndTurnsAPicture) {
+    Picture picture(redCorner());
+    stretch(renderer, picture, {{0, 0}, {100, 100}});
+    renderer.drawPicture(picture, {{0, 0}, {30, 30}}, {{100, 0}, {100, 100}}, {}, {});
+    renderer.drawPicture(picture, {{}, picture.size()}, {{}, {100, 100}},
+                         Transform::placing({50, 50}, {50, 150}, {1, 1}, 90), {});
+
+    EXPECT_EQ(at(25, 75), color::red);
+    EXPECT_EQ(at(25, 25), color::blue);
+    EXPECT_EQ(at(190, 10), color::red);
+    EXPECT_EQ(at(75, 175), color::red);
+    EXPECT_EQ(at(150, 150), color::black);
+}
+
+TEST_F(Drawing, TintsFadesAndAdds) {
+    Picture white(pattern(4, [](int, int) { return 0xFFFFFFFF; }));
+    const std::array<std::pair<Paint, testing::Matcher<Color>>, 3> cases{{
+        {{{200, 0, 50}}, IsAbout(200, 0, 50)},
+        {{{200, 0, 50}, 0.5}, IsAbout(150, 50, 75)},
+        {{{200, 0, 50}, 0.5, Blend::additive}, IsAbout(200, 100, 125)},
+    }};
+    for (const auto& [paint, expected] : cases) {
+        renderer.fillRect(whole, {}, {{100, 100, 100}});
+        stretch(renderer, white, {{0, 0}, {20, 20}}, paint);
+        renderer.fillRect({{20, 0}, {20, 20}}, {}, paint);
+        renderer.fillTriangles(std::array{Vec2{40, 0}, Vec2{80, 0}, Vec2{40, 40}}, {}, paint);
+        for (const int x : {10, 30, 50}) EXPECT_THAT(at(x, 10), expected) << x;
+    }
+}
+
+TEST_F(Drawing, LeavesNoDarkFringeAroundAnEnlargedPicture) {
+    const auto picture = Picture::fromPixels(2, 1, {255, 255, 255, 255, 0, 0, 0, 0});
+    renderer.fillRect(whole, {}, {color::white});
+    stretch(renderer, *picture, whole);
+    EXPECT_THAT(at(100, 100), IsAbout(255, 255, 255));
+}
+
+TEST_F(Drawing, KeepsThinLinesWhenShrinking) {
+    Picture stripes(pattern(400, [](int x, int) { return x % 4 == 0 ? 0xFFFFFFFF : 0xFF000000; }));
+    stretch(renderer, stripes, {{}, {100, 100}});
+    EXPECT_THAT(at(50, 50), IsAbout(64, 64, 64));
+}
+
+TEST_F(Drawing, NestsClips) {
+    renderer.pushClip({{0, 0}, {100, 100}});
+    renderer.fillRect(whole, {}, {color::blue});
+    renderer.pushClip({{50, 50}, {100, 100}});
+    renderer.fillRect(whole, {}, {color::red});
+    renderer.popClip();
+    renderer.fillRect({{0, 0}, {200, 10}}, {}, {color::green});
+    renderer.popClip();
+
+    EXPECT_EQ(at(49, 99), color::blue);
+    EXPECT_EQ(at(50, 99), color::red);
+    EXPECT_EQ(at(50, 100), color::black);
+    EXPECT_EQ(at(99, 5), color::green);
+    EXPECT_EQ(at(100, 5), color::black);
+}
+
+TEST_F(Drawing, FadesAGroupAsOnePictureAndForgetsItAfterwards) {
+    renderer.beginGroup({{0, 0}, {100, 100}});
+    renderer.fillRect({{0, 0}, {100, 60}}, {}, {color::red});
+    renderer.fillRect({{0, 40}, {100, 40}}, {}, {color::green});
+    renderer.endGroup(0.5);
+    for (const Rect& area : {whole, Rect{{300, 0}, {10, 10}}, Rect{{0, 20}, {100, 0.1}}}) {
+        renderer.beginGroup(area);
+        renderer.endGroup(1);
+    }
+
+    EXPECT_THAT(at(50, 10), IsAbout(128, 0, 0));
+    EXPECT_THAT(at(50, 50), IsAbout(0, 128, 0));
+    EXPECT_EQ(at(50, 90), color::black);
+}
+
+TEST_F(Drawing, ShowsADesignAreaOfAnotherShapeWholeBetweenBlackMargins) {
+    renderer.beginFrame({50, 100});
+    renderer.fillRect({{-500, -500}, {1000, 1000}}, {}, {color::white});
+    EXPECT_EQ(at(49, 100), color::black);
+    EXPECT_EQ(at(50, 0), color::white);
+    EXPECT_EQ(at(149, 199), color::white);
+    EXPECT_EQ(at(150, 100), color::black);
+    EXPECT_EQ(renderer.viewport().toDesign({70, 20}), Vec2(10, 90));
+}
+
+TEST_F(Drawing, DecodesPicturesOnFirstUseAndLeavesOutDamagedOnes) {
+    const TempFolder assets;
+    for (const char* name : {"good.png", "cut.png"}) ASSERT_TRUE(redCorner().savePng(assets / name));
+    std::filesystem::resize_file(assets / "cut.png", 40);
+    std::ofstream(assets / "text.png") << "not a picture";
+    forgetMissing();
+
+    PictureCache cache(assets.path());
+    EXPECT_EQ(cache.find("text.png"), nullptr);
+    EXPECT_EQ(cache.find("absent.png"), nullptr);
+    EXPECT_EQ(cache.find("cut.png")->size(), Size(64, 64));
+    stretch(renderer, *cache.find("good.png"), whole);
+    stretch(renderer, *cache.find("cut.png"), whole);
+    EXPECT_EQ(at(50, 150), color::red);
+    EXPECT_THAT(missingAssets(),
+                testing::ElementsAre("picture absent.png", "picture cut.png", "picture text.png"));
+}
+
+TEST(Pictures, AreSharedWhileHeldAndReleasedAfterwards) {
+    PictureCache cache(ORLENA_ASSET_DIR);
+    const auto held = cache.find("res/bg/home.jpg");
+    const std::weak_ptr<Picture> dropped = cache.find("res/dialog/yes.png");
+    ASSERT_FALSE(dropped.expired());
+    cache.releaseUnused();
+
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(cache.find("res/bg/home.jpg"), held);
+    EXPECT_EQ(held->size(), Size(640, 1139));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "platform/base/Log.h"
+#include "platform/text/Fonts.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/Utf8.h"
+#include "tests/support/TempFolder.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+/// Every character is one em wide.
+struct SquareFont : Font {
+    float advance(char32_t /*character*/) override { return 1; }
+    float lineHeight() const override { return 1.5; }
+};
+
+/// The text with '|' wherever a line of `columns` characters ends.
+std::string wrapped(std::string_view text, float columns) {
+    SquareFont font;
+    const TextLayout layout(text, font, {.size = 10, .width = columns * 10});
+    std::u32string shown;
+    for (float y = layout.characters.front().pen.y; const auto& [code, pen] : layout.characters) {
+        if (std::exchange(y, pen.y) != pen.y) shown += U'|';
+        shown += code;
+    }
+    return encodeUtf8(shown);
+}
+
+TEST(Utf8, RoundTripsEveryLengthAndMarksWhatIsBroken) {
+    EXPECT_EQ(decodeUtf8("aé森𠮷"), U"aé森𠮷");
+    EXPECT_EQ(encodeUtf8(U"aé森𠮷"), "aé森𠮷");
+    // Cut short, a stray tail, overlong, a surrogate, beyond Unicode, no first byte at all.
+    for (const std::string broken :
+         {"\xE6\xA3", "\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
+        EXPECT_EQ(decodeUtf8("x" + broken + "y"), U"x\uFFFDy");
+        EXPECT_EQ(decodeUtf8(broken), U"\uFFFD");
+    }
+}
+
+TEST(TextLayout, WrapsWhereJapaneseAllows) {
+    EXPECT_EQ(wrapped("あいうえおかきく", 4), "あいうえ|おかきく");
+    EXPECT_EQ(wrapped("あいうえ。」お", 4), "あいう|え。」お");
+    EXPECT_EQ(wrapped("あいう「えお」", 4), "あいう|「えお」");
+    EXPECT_EQ(wrapped("残り100枚", 4), "残り|100枚");
+    EXPECT_EQ(wrapped("one two three", 7), "one two|three");
+    EXPECT_EQ(wrapped("abcdef", 4), "abcd|ef");
+    EXPECT_EQ(wrapped("あい", 0.5), "あ|い");
+}
+
+TEST(TextLayout, SpacesAndAlignsItsLines) {
+    SquareFont font;
+    const TextStyle style = TextStyle{.size = 10}.spaced(2);
+    const auto lastPen = [&](const TextStyle& variant) {
+        return TextLayout("abc\n\nd", font, variant).characters.back().pen;
+    };
+
+    EXPECT_EQ(TextLayout("abc\n\nd", font, style).size, Size(34, 45));
+    EXPECT_EQ(TextLayout("abc\n\nd", font, style.leading(20).wrapped(100)).size, Size(100, 60));
+    EXPECT_EQ(TextLayout("", font, style).size, Size(0, 0));
+    EXPECT_EQ(lastPen(style.aligned(Align::left)), Vec2(0, 7.5));
+    EXPECT_EQ(lastPen(style), Vec2(12, 7.5));
+    EXPECT_EQ(lastPen(style.aligned(Align::right).wrapped(100)), Vec2(90, 7.5));
+}
+
+TEST(Fonts, BorrowFromTheFallbackAndReportWhatNeitherHas) {
+    forgetMissing();
+    Fonts fonts(ORLENA_ASSET_DIR);
+    for (const char* name : {"fonts/mplus-1p-heavy.ttf", "arial"}) {
+        for (const char32_t code : std::u32string(U"3□【】＆森\uFFFD"))
+            EXPECT_GT(fonts.get(name).advance(code), 0.3);
+    }
+    EXPECT_EQ(fonts.get("arial").advance(U'🍎'), fonts.get("arial").advance(replacementMark));
+    EXPECT_THAT(missingAssets(), ElementsAre("glyph 🍎"));
+}
+
+TEST(Fonts, ScaleABitmapFontFromItsOwnSizeAndLeaveOutDamagedFiles) {
+    const TempFolder assets;
+    std::ofstream(assets / "good.fnt")
+        << "info size=50\ncommon lineHeight=60 base=50\npage file=\"good.png\"\n"
+           "char id=49 x=0 y=0 width=20 height=40 xoffset=0 yoffset=5 xadvance=25\n";
+    for (const char* name : {"bad.fnt", "bad.ttf"}) std::ofstream(assets / name) << "info size=0\nnonsense";
+    forgetMissing();
+    Fonts fonts(assets.path());
+    const auto measure = [&](const char* name) {
+        return TextLayout("11", fonts.get(name), {.size = 100}).size;
+    };
+
+    EXPECT_EQ(measure("good.fnt").width, 100);
+    EXPECT_FLOAT_EQ(measure("good.fnt").height, 120);
+    EXPECT_EQ(measure("bad.fnt").width, 0);
+    EXPECT_EQ(measure("bad.ttf").width, 0);
+    EXPECT_THAT(missingAssets(), testing::IsSupersetOf({"font bad.fnt", "font bad.ttf"}));
+}
+
+}  // namespace
+}  // namespace platform
