@@ -40,15 +40,17 @@ const std::pair<std::string_view, ScenePtr (*)()> standaloneScenes[] = {
     {"editor", developerEditor},
 };
 
-ScenePtr firstScene(std::string_view wanted) {
-    for (const auto& [name, makeScene] : standaloneScenes) {
-        if (name != wanted) continue;
-        prepareFolders();
-        prepareSound();
-        registerCharacters();
-        return makeScene();
+ScenePtr firstScene(const LaunchOptions& options) {
+    std::function<ScenePtr()> makeScene = options.makeFirstScene;
+    for (const auto& [name, maker] : standaloneScenes) {
+        if (name == options.firstScene) makeScene = maker;
     }
-    return sceneMakers().hub();
+    if (!makeScene) return sceneMakers().hub();
+
+    prepareFolders();
+    prepareSound();
+    registerCharacters();
+    return makeScene();
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ bool Application::launch(Size frameSize) {
     criadx2le::initialize();
     criadx2le::loadAcbFile(SoundSlot::SE, "sound/se.acb", "");
     criadx2le::loadAcbFile(SoundSlot::VOICE, "sound/voice.acb", "");
-    service<Director>().run(firstScene(options_.firstScene));
+    service<Director>().run(firstScene(options_));
     return true;
 }
 

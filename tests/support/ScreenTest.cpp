@@ -156,7 +156,7 @@ void ScreenTest::shot(std::string_view name) {
 }
 
 std::vector<int> ScreenTest::cues(int slot) {
-    for (const driver::Sound& sound : driver().takeSounds()) cues_[sound.slot].push_back(sound.cue);
+    for (const driver::StartedCue& sound : driver().takeSounds()) cues_[sound.slot].push_back(sound.cue);
     return std::exchange(cues_[slot], {});
 }
 

@@ -52,7 +52,7 @@ std::string jsonNode(const ScreenNode& node) {
                        node.button ? R"(,"button":true)" : "");
 }
 
-std::string jsonSound(const Sound& sound) {
+std::string jsonSound(const StartedCue& sound) {
     return fmt::format(R"({{"slot":{},"cue":{},"name":{}}})", sound.slot, sound.cue, jsonString(sound.name));
 }
 

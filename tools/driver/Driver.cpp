@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "framework/Cues.h"
 #include "platform/base/Log.h"
 #include "platform/scene/EditBox.h"
 #include "shell/Host.h"
@@ -13,7 +14,6 @@ using namespace platform;
 namespace {
 
 constexpr Size defaultSize{640, 1138};
-constexpr int musicSlot = 0;
 
 }  // namespace
 
@@ -115,7 +115,7 @@ void Driver::foreground() {
     host_->setInBackground(false);
 }
 
-std::vector<Sound> Driver::takeSounds() {
+std::vector<StartedCue> Driver::takeSounds() {
     return std::exchange(sounds_, {});
 }
 
@@ -124,7 +124,7 @@ std::vector<std::string> Driver::takeOpenedUrls() {
 }
 
 int Driver::musicCount() {
-    return service<Audio>().playingCount(musicSlot);
+    return service<Audio>().playingCount(static_cast<int>(SoundSlot::BGM));
 }
 
 }  // namespace orlena::driver

@@ -19,8 +19,7 @@ class Host;
 
 namespace orlena::driver {
 
-/// A cue that has started.
-struct Sound {
+struct StartedCue {
     int slot = 0;
     int cue = 0;
     std::string name;
@@ -70,14 +69,14 @@ public:
     void foreground();
 
     /// What has started, or been opened in the browser, since last asked.
-    std::vector<Sound> takeSounds();
+    std::vector<StartedCue> takeSounds();
     std::vector<std::string> takeOpenedUrls();
 
     /// How many music cues are playing.
     static int musicCount();
 
 private:
-    std::vector<Sound> sounds_;
+    std::vector<StartedCue> sounds_;
     std::vector<std::string> openedUrls_;
     std::unique_ptr<shell::Host> host_;
 };

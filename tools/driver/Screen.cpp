@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include "framework/Engine.h"
 #include "platform/animation/Figure.h"
 #include "platform/base/Service.h"
 #include "platform/scene/Button.h"
@@ -12,8 +13,6 @@ namespace orlena::driver {
 using namespace platform;
 
 namespace {
-
-constexpr Size frameSize{640, 1139};
 
 std::string className(const Node& node) {
     const std::unique_ptr<char, void (*)(void*)> demangled(
@@ -39,7 +38,7 @@ std::optional<ScreenNode> identify(const Node& node) {
 }  // namespace
 
 Vec2 frameOrigin() {
-    return service<Director>().designSize().centre() - frameSize.centre();
+    return service<Director>().designSize().centre() - frame::size.centre();
 }
 
 bool ScreenNode::inSight() const {
