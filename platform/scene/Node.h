@@ -140,6 +140,8 @@ public:
 
     TouchMode touchMode() const { return touchMode_; }
     void setTouchMode(TouchMode mode) { touchMode_ = mode; }
+    /// False lets new touches pass through the node and all its descendants.
+    void setTouchable(bool touchable) { touchable_ = touchable; }
 
     /// Visits every node that is not hidden, in drawing order, with its way to the design area and its
     /// displayed opacity from 0 to 1.
@@ -211,6 +213,7 @@ private:
     Color color_;
     Life life_ = Life::waiting;
     bool visible_ = true;
+    bool touchable_ = true;
     bool cascade_ = false;
     bool clipping_ = false;
     bool ignoresInherited_ = false;

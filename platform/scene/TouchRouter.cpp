@@ -5,7 +5,7 @@
 namespace platform {
 
 void TouchRouter::collect(Node& node, Vec2 point, std::vector<NodePtr>& listeners) {
-    if (!node.visible() || (node.clipping_ && !node.covers(point))) return;
+    if (!node.visible() || !node.touchable_ || (node.clipping_ && !node.covers(point))) return;
     for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
         collect(**child, point, listeners);
     }
