@@ -16,6 +16,14 @@ namespace {
 
 using orlena::server::Server;
 
+struct Stopwatch {
+    double seconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
 struct CrowdedServer {
     CrowdedServer() {
         SQLite::Database((folder / "server.db").string(), SQLite::OPEN_READWRITE).exec(R"sql(
@@ -39,10 +47,9 @@ void request(benchmark::State& state, const std::string& endpoint, const Members
     const Player player(crowdedUrl(), "asker");
     std::vector<double> times;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch stopwatch;
         if (player.ask(endpoint, members).status != 200) return state.SkipWithError("refused");
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(stopwatch.seconds() * 1000);
     }
     std::ranges::sort(times);
     state.counters["median_ms"] = times[times.size() / 2];
@@ -62,18 +69,13 @@ void manyClients(benchmark::State& state) {
     }
 }
 
-void firstLaunch(benchmark::State& state) {
-    for ([[maybe_unused]] auto iteration : state) {
-        const TempFolder folder;
-        const Server server(folder / "server.db");
-    }
-}
-
-void laterLaunchAndLogin(benchmark::State& state) {
+void launch(benchmark::State& state, bool firstTime) {
     const TempFolder folder;
     for ([[maybe_unused]] auto iteration : state) {
+        if (firstTime) std::filesystem::remove(folder / "server.db");
+        const Stopwatch stopwatch;
         const Server server(folder / "server.db");
-        const Player player(server.url(), "returning");
+        state.SetIterationTime(stopwatch.seconds());
     }
 }
 
@@ -85,7 +87,7 @@ BENCHMARK_CAPTURE(request, lastRankInOneBand, "getRankNumber", {{"serial", "300"
 BENCHMARK_CAPTURE(request, allRanks, "getAllRankNumber", scoreOnEveryBoard("0"))->UseRealTime();
 BENCHMARK_CAPTURE(request, ranking, "getRanking", {{"serial", "500"}})->UseRealTime();
 BENCHMARK(manyClients)->Threads(64)->Iterations(25)->UseRealTime();
-BENCHMARK(firstLaunch)->UseRealTime();
-BENCHMARK(laterLaunchAndLogin)->UseRealTime();
+BENCHMARK_CAPTURE(launch, first, true)->Iterations(30)->UseManualTime();
+BENCHMARK_CAPTURE(launch, later, false)->Iterations(100)->UseManualTime();
 
 BENCHMARK_MAIN();

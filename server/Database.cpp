@@ -16,8 +16,6 @@ Database::Database(const std::filesystem::path& file) try
                   busyTimeoutMs) {
     const int version = connection_.execAndGet("PRAGMA user_version").getInt();
     if (version != 0 && version != schemaVersion) throw std::runtime_error("it is from another version");
-    // A new file holds nothing worth waiting for the disk for, and the game is waiting to start.
-    if (version == 0) connection_.exec("PRAGMA synchronous = OFF");
     connection_.exec("PRAGMA journal_mode = WAL");
     if (version == 0)
         connection_.exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", schema, schemaVersion));
