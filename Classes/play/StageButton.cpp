@@ -1,6 +1,7 @@
 #include "play/StageButton.h"
 
 #include "framework/XTLayer.h"
+#include "play/TileData.h"
 
 namespace orlena {
 namespace {
@@ -15,7 +16,6 @@ std::string sealPicture(int map, ClearGrade grade) {
 }  // namespace
 
 std::shared_ptr<Button> stageButton(int number, int map, ClearGrade grade, Button::Handler onPress) {
-    using namespace act;
     auto seal = button(sealPicture(map, grade), [onPress = std::move(onPress)](Button& sender) {
         XTLayer::buttonMotion(sender, buttonScale, SeCue::ORGEL1);
         onPress(sender);
@@ -27,9 +27,7 @@ std::shared_ptr<Button> stageButton(int number, int map, ClearGrade grade, Butto
     const auto tile =
         seal->add(sprite(fmt::format("res/tile/{}/a.png", map)), {.at = seal->centre(), .z = -1});
     if (grade == ClearGrade::UNDER) {
-        tile->add(sprite(fmt::format("res/tile/{}/a_on.png", map)), {.at = tile->centre()})
-            ->run(forever(together(scaleTo(0.9, 1.06), fadeTo(0.9, 178)),
-                          together(scaleTo(0.9, 1), fadeIn(0.9))));
+        tile->add(sprite(fmt::format("res/tile/{}/a_on.png", map)), {.at = tile->centre()})->run(rimPulse());
     }
     return seal;
 }
