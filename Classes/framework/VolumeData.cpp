@@ -16,6 +16,7 @@ int fullHeight(int bar) {
 bool VolumeData::init() {
     setSize({200, 130});
     setCascade(true);
+    add(nineSlice("logo/button99.png", {width() + 16, height() + 16}), {.at = centre(), .z = -1});
     for (int bar = 0; auto& fill : barFills) {
         const auto back = add(rectangle({barWidth, fullHeight(bar)}, ink::brownOutline),
                               {.at = Vec2{40 * bar + 5, 30}, .anchor = Anchor::bottomLeft, .opacity = 128});
