@@ -45,6 +45,14 @@ Unlocks BridgeData::unlocks() const {
             developerSwitch};
 }
 
+void BridgeData::loadIdentity() {
+    const Identity stored = account().identity();
+    playerID = stored.playerID;
+    name = stored.name;
+    pass = stored.pass;
+    entry = stored.entry;
+}
+
 void BridgeData::loadCurrencies() {
     const Currencies stored = preferences().currencies();
     can = stored.can;

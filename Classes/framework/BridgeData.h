@@ -43,6 +43,9 @@ public:
     /// What is open, by the stored progress and the developer switch.
     Unlocks unlocks() const;
 
+    /// Reads the stored `playerID`, `name`, `pass` and `entry`.
+    void loadIdentity();
+
     /// Every hub and play scene loads the currencies, so a change that is not saved is lost.
     void loadCurrencies();
     void saveCurrencies() const;

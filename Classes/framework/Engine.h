@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "data/Account.h"
 #include "data/Preferences.h"
 #include "platform/animation/Figure.h"
 #include "platform/base/Service.h"
@@ -24,6 +25,10 @@ inline Files& files() {
 
 inline Preferences preferences() {
     return Preferences(service<Settings>());
+}
+
+inline Account account() {
+    return {service<Settings>(), service<Secrets>()};
 }
 
 /// The present moment, which a repeatable run pins down.

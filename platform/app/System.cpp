@@ -26,6 +26,12 @@ std::string System::languageCode() {
     return code.size() == 2 ? code : "en";
 }
 
+int System::languageNumber() {
+    const std::string code = languageCode();
+    if (code == "ja") return 1;
+    return code == "en" ? 2 : 0;
+}
+
 void System::openUrl(const std::string& url) const {
     if (overrides_.openUrl) {
         overrides_.openUrl(url);

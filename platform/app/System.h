@@ -35,6 +35,8 @@ public:
 
     /// The two letters of the user's language, such as "ja".
     static std::string languageCode();
+    /// The same as a number: 1 for Japanese, 2 for English and 0 for any other.
+    static int languageNumber();
 
     void openUrl(const std::string& url) const;
 

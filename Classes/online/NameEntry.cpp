@@ -1,0 +1,87 @@
+#include "online/NameEntry.h"
+
+#include "data/LocalDate.h"
+#include "framework/BuildSettings.h"
+#include "platform/app/System.h"
+
+namespace orlena {
+namespace {
+
+constexpr int mostAttempts = 5;
+constexpr int credentialLength = 40;
+
+const char* platformName(int code) {
+    switch (code) {
+        case 0: return "win";
+        case 3: return "android";
+        case 4: return "ios";
+        case 5: return "ipad";
+        default: return "other";
+    }
+}
+
+}  // namespace
+
+bool NameEntry::init() {
+    xtTouchMode(TouchMode::swallowing);
+    xtTouchEnabled(true);
+    if (bridgeData->playerID != 0) {
+        login();
+    } else {
+        userData();
+    }
+    return true;
+}
+
+void NameEntry::userData() {
+    if (std::exchange(entryStarted, true)) return;
+    osName = platformName(bridgeData->platform);
+    bridgeData->name = "USER";
+    retryCreateSerial();
+    userEntry();
+}
+
+void NameEntry::retryCreateSerial() {
+    bridgeData->entry = localStamp(currentTime());
+    bridgeData->pass = Kavel::createRandomString(credentialLength);
+}
+
+void NameEntry::userEntry() {
+    ++tryCount;
+    RequestBody newcomer{{"name", bridgeData->name},
+                         {"os", osName},
+                         {"lang", std::to_string(System::languageNumber())},
+                         {"lcode", System::languageCode()}};
+    postCredential(endpoint::setEntry, std::move(newcomer), [this](const Reply& reply) {
+        if (reply.succeeded()) return getUserEntryNo();
+        if (tryCount >= mostAttempts) return endData();
+        retryCreateSerial();
+        userEntry();
+    });
+}
+
+void NameEntry::getUserEntryNo() {
+    postCredential(endpoint::getEntry, {}, [this](const Reply& reply) {
+        const auto id = reply.object() != nullptr ? intIn(*reply.object(), "id") : std::nullopt;
+        if (!id) return endData();
+        account().setIdentity({*id, bridgeData->name, bridgeData->pass, bridgeData->entry});
+        bridgeData->playerID = *id;
+        login();
+    });
+}
+
+void NameEntry::login() {
+    postCredential(endpoint::login, {{"code", bridgeData->code}, {"version", std::string(build::version)}},
+                   [this](const Reply&) { endData(); });
+}
+
+void NameEntry::endData() {
+    run(act::sequence(act::delay(0.05), act::removeSelf()));
+}
+
+void NameEntry::postCredential(const Endpoint& endpoint, RequestBody members, ReplyHandler onReply) {
+    members.insert({{"pass", bridgeData->pass}, {"entry", bridgeData->entry}});
+    Kavel::sendData({endpoint, std::move(members), guarded(std::move(onReply))});
+}
+
+}  // namespace orlena

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/XTLayer.h"
+
+namespace orlena {
+
+/// The invisible layer that registers the installation, if need be, and logs it in with the code in
+/// `BridgeData`. It holds back the touches of the screen below until it removes itself, which it does
+/// silently whatever the outcome: without a server the game is played offline.
+class NameEntry : public XTLayer {
+public:
+    static std::shared_ptr<NameEntry> create() { return make<NameEntry>(); }
+    static ScenePtr scene() { return sceneOf(create()); }
+    bool init();
+
+private:
+    void userData();
+    void retryCreateSerial();
+    void userEntry();
+    void getUserEntryNo();
+    void login();
+    void endData();
+
+    /// Sends the credential and its stamp with `members` added. There is no login yet for `post` to go by.
+    void postCredential(const Endpoint& endpoint, RequestBody members, ReplyHandler onReply);
+
+    std::string osName;
+    int tryCount = 0;
+    bool entryStarted = false;
+};
+
+}  // namespace orlena
