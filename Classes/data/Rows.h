@@ -26,7 +26,7 @@ platform::Array writeRows(const std::vector<Record>& records, Write write) {
 
 /// Where several entries match, every format lets the last one win. Null when none does.
 template <class Record, class Test>
-const Record* findLast(const std::vector<Record>& records, Test matches) {
+const Record* findLast(const std::vector<Record>& records, const Test& matches) {
     const auto found = std::find_if(records.rbegin(), records.rend(), matches);
     return found == records.rend() ? nullptr : &*found;
 }

@@ -31,7 +31,7 @@ char letterOf(SpecialOp op) {
 }
 
 std::string Special::label() const {
-    const std::string own = std::to_string(number);
+    std::string own = std::to_string(number);
     switch (op) {
         case SpecialOp::FIXED: return own;
         case SpecialOp::PLUS: return own + " + □";
