@@ -32,7 +32,8 @@ void bareLoop(benchmark::State& state) {
     const SdlPointer<SDL_Renderer> sdl(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_ACCELERATED));
     const auto load = [&](const char* name, SDL_BlendMode mode) {
         const Image image = Image::load(std::filesystem::path(ORLENA_ASSET_DIR) / name).value();
-        SDL_Texture* texture = SDL_CreateTexture(sdl.get(), imageFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        SDL_Texture* texture =
+            SDL_CreateTexture(sdl.get(), imageFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * bytesPerPixel);
         SDL_SetTextureBlendMode(texture, mode);
         return texture;
@@ -63,10 +64,12 @@ void sceneGraph(benchmark::State& state) {
     const NodePtr board = layout();
     board->add(sprite(backdrop), {.at = screen.centre()});
     for (int square = 0; square < 3 * side * side; ++square) {
-        const auto picture = board->add(sprite(tile), {.at = cellCorner(square), .anchor = Anchor::bottomLeft});
+        const auto picture =
+            board->add(sprite(tile), {.at = cellCorner(square), .anchor = Anchor::bottomLeft});
         picture->setScale(cellSize / picture->width());
         if (square < 2 * side * side) continue;
-        const auto style = TextStyle{.font = "fonts/mplus-1p-heavy.ttf", .size = 90}.outlined(color::black, 4);
+        const auto style =
+            TextStyle{.font = "fonts/mplus-1p-heavy.ttf", .size = 90}.outlined(color::black, 4);
         picture->add(label(std::to_string(square % 10), style), {.at = picture->centre()});
     }
     director->run(sceneOf(board));

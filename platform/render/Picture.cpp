@@ -35,7 +35,7 @@ bool Picture::upload(const std::shared_ptr<SDL_Renderer>& renderer) {
     for (int level = 0; level <= halvings; ++level) {
         if (level > 0) image = image->halved();
         levels_.push_back(
-            std::make_unique<Texture>(renderer, image->width, image->height, Texture::Use::drawnFrom));
+            std::make_shared<Texture>(renderer, image->width, image->height, Texture::Use::drawnFrom));
         levels_.back()->write(*image);
     }
     return true;

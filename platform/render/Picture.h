@@ -39,7 +39,7 @@ private:
     Image madeInMemory_;
     Size size_;
     /// The picture, then copies of half the size each, from which it shrinks without shimmering.
-    std::vector<std::unique_ptr<Texture>> levels_;
+    std::vector<std::shared_ptr<Texture>> levels_;
     bool opaque_ = false;
     bool damaged_ = false;
 };

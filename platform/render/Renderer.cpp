@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/render/Batches.h"
 #include "platform/render/Sdl.h"
 #include "platform/render/Window.h"
 
@@ -34,26 +35,20 @@ SDL_Color vertexColor(const Paint& paint) {
             scaled(paint.blend == Blend::additive ? 0 : 255)};
 }
 
-/// SDL joins consecutive calls with one texture and blend mode into one batch.
-void drawQuad(SDL_Renderer* sdl, SDL_Texture* texture, const Rect& fractions, const Rect& target,
-              const Transform& toPixels, SDL_Color color) {
-    const auto corner = [&](float across, float up) {
+/// Two triangles. `source` is in pixels of a texture of `textureSize`.
+std::array<SDL_Vertex, 6> quad(const Rect& target, const Transform& toPixels, const Paint& paint,
+                               const Rect& source = {}, Size textureSize = {1, 1}) {
+    const auto corner = [&, color = vertexColor(paint)](float across, float up) {
         const Vec2 at = toPixels.apply(target.origin + target.size.fraction(across, up));
-        const Vec2 from = fractions.origin + fractions.size.fraction(across, 1 - up);
-        return SDL_Vertex{
-            {at.x, at.y}, color, {std::clamp(from.x, 0.0F, 1.0F), std::clamp(from.y, 0.0F, 1.0F)}};
+        const Vec2 from = source.origin + source.size.fraction(across, 1 - up);
+        return SDL_Vertex{{at.x, at.y},
+                          color,
+                          {std::clamp(from.x / textureSize.width, 0.0F, 1.0F),
+                           std::clamp(from.y / textureSize.height, 0.0F, 1.0F)}};
     };
-    const std::array corners{corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)};
-    constexpr std::array order{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl, texture, corners.data(), corners.size(), order.data(), order.size());
-}
-
-void drawTexturedQuad(SDL_Renderer* sdl, const Texture& texture, const Rect& source, const Rect& target,
-                      const Transform& toPixels, const Paint& paint, bool opaque) {
-    if (texture.handle() == nullptr) return;
-    const Transform toFractions{{1 / texture.size().width, 0}, {0, 1 / texture.size().height}, {}};
-    SDL_SetTextureBlendMode(texture.handle(), blendMode(opaque, paint));
-    drawQuad(sdl, texture.handle(), toFractions.bounds(source), target, toPixels, vertexColor(paint));
+    const SDL_Vertex topLeft = corner(0, 1);
+    const SDL_Vertex bottomRight = corner(1, 0);
+    return {topLeft, corner(1, 1), bottomRight, topLeft, bottomRight, corner(0, 0)};
 }
 
 SDL_Rect wholePixels(const Rect& rect) {
@@ -65,7 +60,7 @@ SDL_Rect wholePixels(const Rect& rect) {
 
 }  // namespace
 
-Renderer::Renderer(Window& window) : window_(window) {
+Renderer::Renderer(Window& window) : window_(window), batches_(std::make_unique<Batches>()) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     sdl_ = SdlPointer<SDL_Renderer>(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_ACCELERATED));
@@ -74,7 +69,14 @@ Renderer::Renderer(Window& window) : window_(window) {
     SDL_GL_SetSwapInterval(1);
 }
 
+Renderer::~Renderer() = default;
+
+void Renderer::flush() {
+    batches_->flush(sdl_.get());
+}
+
 void Renderer::beginFrame(Size designSize) {
+    flush();
     const Size pixels = window_.pixels();
     if (pixels != viewport_.pixels()) groupCanvases_.clear();
     viewport_ = {designSize, pixels};
@@ -85,18 +87,21 @@ void Renderer::beginFrame(Size designSize) {
 }
 
 Image Renderer::capture() {
+    flush();
     Image image(static_cast<int>(viewport_.pixels().width), static_cast<int>(viewport_.pixels().height));
     SDL_RenderReadPixels(sdl_.get(), nullptr, imageFormat, image.pixels.data(), image.width * bytesPerPixel);
     return image;
 }
 
 void Renderer::finish() {
+    flush();
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
     SDL_RenderReadPixels(sdl_.get(), &corner, imageFormat, &pixel, bytesPerPixel);
 }
 
 void Renderer::present() {
+    flush();
     SDL_RenderPresent(sdl_.get());
 }
 
@@ -118,25 +123,26 @@ void Renderer::drawPicture(Picture& picture, const Rect& source, const Rect& tar
         levelScale /= 2;
     }
     const Transform toLevel{{levelScale, 0}, {0, levelScale}, {}};
-    drawTexturedQuad(sdl_.get(), *picture.levels_[level], toLevel.bounds(source), target, toPixels, paint,
-                     picture.opaque_);
+    const auto& texture = picture.levels_[level];
+    batches_->add(texture, blendMode(picture.opaque_, paint),
+                  quad(target, toPixels, paint, toLevel.bounds(source), texture->size()));
 }
 
-std::unique_ptr<Texture> Renderer::makeTexture(int width, int height) {
-    return std::make_unique<Texture>(sdl_, width, height, Texture::Use::drawnFrom);
+std::shared_ptr<Texture> Renderer::makeTexture(int width, int height) {
+    return std::make_shared<Texture>(sdl_, width, height, Texture::Use::drawnFrom);
 }
 
-void Renderer::drawTexture(const Texture& texture, const Rect& source, const Rect& target,
+void Renderer::drawTexture(const std::shared_ptr<Texture>& texture, const Rect& source, const Rect& target,
                            const Transform& transform, const Paint& paint) {
     if (!shows(target, transform, paint)) return;
-    drawTexturedQuad(sdl_.get(), texture, source, target, viewport_.toPixels() * transform, paint,
-                     /*opaque=*/false);
+    batches_->add(texture, premultipliedOver(),
+                  quad(target, viewport_.toPixels() * transform, paint, source, texture->size()));
 }
 
 void Renderer::fillRect(const Rect& rect, const Transform& transform, const Paint& paint) {
     if (!shows(rect, transform, paint)) return;
-    SDL_SetRenderDrawBlendMode(sdl_.get(), blendMode(/*opaqueSource=*/true, paint));
-    drawQuad(sdl_.get(), nullptr, {}, rect, viewport_.toPixels() * transform, vertexColor(paint));
+    batches_->add(nullptr, blendMode(/*opaqueSource=*/true, paint),
+                  quad(rect, viewport_.toPixels() * transform, paint));
 }
 
 void Renderer::fillTriangles(std::span<const Vec2> corners, const Transform& transform, const Paint& paint) {
@@ -149,8 +155,7 @@ void Renderer::fillTriangles(std::span<const Vec2> corners, const Transform& tra
         const Vec2 at = toPixels.apply(corner);
         vertices.push_back({{at.x, at.y}, color, {}});
     }
-    SDL_SetRenderDrawBlendMode(sdl_.get(), blendMode(/*opaqueSource=*/true, paint));
-    SDL_RenderGeometry(sdl_.get(), nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    batches_->add(nullptr, blendMode(/*opaqueSource=*/true, paint), vertices);
 }
 
 void Renderer::pushClip(const Rect& area) {
@@ -164,11 +169,13 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
+    flush();
     const SDL_Rect clip = wholePixels(viewport_.toPixels().bounds(visibleArea()));
     SDL_RenderSetClipRect(sdl_.get(), &clip);
 }
 
 void Renderer::applyTarget() {
+    flush();
     SDL_SetRenderTarget(sdl_.get(), groupDepth_ == 0 ? nullptr : groupCanvases_[groupDepth_ - 1]->handle());
     applyClip();
 }
@@ -176,7 +183,7 @@ void Renderer::applyTarget() {
 void Renderer::beginGroup(const Rect& area) {
     if (groupDepth_++ == groupCanvases_.size()) {
         const auto [width, height] = viewport_.pixels();
-        groupCanvases_.push_back(std::make_unique<Texture>(sdl_, width, height, Texture::Use::drawnInto));
+        groupCanvases_.push_back(std::make_shared<Texture>(sdl_, width, height, Texture::Use::drawnInto));
     }
     clips_.push_back(area.intersection(visibleArea()));
     applyTarget();
@@ -187,11 +194,11 @@ void Renderer::beginGroup(const Rect& area) {
 }
 
 void Renderer::endGroup(float alpha) {
-    const Texture& canvas = *groupCanvases_[--groupDepth_];
+    const auto& canvas = groupCanvases_[--groupDepth_];
     applyTarget();
-    const Rect whole{{}, canvas.size()};
+    const Rect whole{{}, canvas->size()};
     const Transform upright{{1, 0}, {0, -1}, {0, whole.top()}};
-    drawTexturedQuad(sdl_.get(), canvas, whole, whole, upright, {.alpha = alpha}, /*opaque=*/false);
+    batches_->add(canvas, premultipliedOver(), quad(whole, upright, {.alpha = alpha}, whole, whole.size));
     popClip();
 }
 

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class Batches;
 class Window;
 
 /// How something is drawn: its colour multiplies a picture, or fills a shape.
@@ -25,6 +26,7 @@ class Renderer {
 public:
     /// Throws `std::runtime_error`, with a line fit for the player, when there is no OpenGL.
     explicit Renderer(Window& window);
+    ~Renderer();
 
     /// Starts a black frame, in which the window shows a design area of this size whole.
     void beginFrame(Size designSize);
@@ -53,22 +55,24 @@ public:
 
     // For what is made to match the display's pixels, such as glyphs.
     const Viewport& viewport() const { return viewport_; }
-    std::unique_ptr<Texture> makeTexture(int width, int height);
-    void drawTexture(const Texture& texture, const Rect& source, const Rect& target,
+    std::shared_ptr<Texture> makeTexture(int width, int height);
+    void drawTexture(const std::shared_ptr<Texture>& texture, const Rect& source, const Rect& target,
                      const Transform& transform, const Paint& paint);
 
 private:
     bool shows(const Rect& target, const Transform& transform, const Paint& paint) const;
+    void flush();
     void applyClip();
     void applyTarget();
 
     Window& window_;
     std::shared_ptr<SDL_Renderer> sdl_;
+    std::unique_ptr<Batches> batches_;
     Viewport viewport_;
     /// The design area, then each clip in force, already cut down to the one before it.
     std::vector<Rect> clips_{Rect{}};
     /// One for each depth of group, kept from frame to frame.
-    std::vector<std::unique_ptr<Texture>> groupCanvases_;
+    std::vector<std::shared_ptr<Texture>> groupCanvases_;
     std::size_t groupDepth_ = 0;
 };
 

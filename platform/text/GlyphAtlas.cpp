@@ -17,19 +17,16 @@ constexpr int margin = 2;
 }  // namespace
 
 const GlyphAtlas::Entry& GlyphAtlas::find(Renderer& renderer, const Key& key) {
-    if (!texture_ || texture_->handle() == nullptr) {
-        texture_ = renderer.makeTexture(side, side);
-        clear();
-    }
+    if (!texture_ || texture_->handle() == nullptr) startAfresh(renderer);
     if (const auto known = entries_.find(key); known != entries_.end()) return known->second;
 
     GlyphMask mask = key.typeface->rasterise(key.character, key.emPixels, key.growthPixels);
     if (key.hollow) mask.hollowOut(key.typeface->rasterise(key.character, key.emPixels, 0));
-    const Entry entry = add(mask);
+    const Entry entry = add(renderer, mask);
     return entries_[key] = entry;
 }
 
-GlyphAtlas::Entry GlyphAtlas::add(const GlyphMask& mask) {
+GlyphAtlas::Entry GlyphAtlas::add(Renderer& renderer, const GlyphMask& mask) {
     if (mask.coverage.empty() || std::max(mask.width, mask.height) + 2 * margin > side) return {};
 
     Image image(mask.width + 2 * margin, mask.height + 2 * margin);
@@ -43,7 +40,7 @@ GlyphAtlas::Entry GlyphAtlas::add(const GlyphMask& mask) {
         nextX_ = 0;
         rowY_ += std::exchange(rowHeight_, 0);
     }
-    if (rowY_ + image.height > side) clear();
+    if (rowY_ + image.height > side) startAfresh(renderer);
     texture_->write(image, nextX_, rowY_);
 
     const Size drawn{mask.width + 2, mask.height + 2};
@@ -54,7 +51,9 @@ GlyphAtlas::Entry GlyphAtlas::add(const GlyphMask& mask) {
     return entry;
 }
 
-void GlyphAtlas::clear() {
+/// With a new texture, since glyphs of the old one may still be waiting to be drawn.
+void GlyphAtlas::startAfresh(Renderer& renderer) {
+    texture_ = renderer.makeTexture(side, side);
     entries_.clear();
     nextX_ = rowY_ = rowHeight_ = 0;
 }

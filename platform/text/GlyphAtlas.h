@@ -34,15 +34,15 @@ public:
         Rect box;     ///< In pixels from the pen on the baseline, y upwards.
     };
 
-    /// The entry is good until the next call.
+    /// The entry, and the texture that it is in, are good until the next call.
     const Entry& find(Renderer& renderer, const Key& key);
-    const Texture& texture() const { return *texture_; }
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
 
 private:
-    Entry add(const GlyphMask& mask);
-    void clear();
+    Entry add(Renderer& renderer, const GlyphMask& mask);
+    void startAfresh(Renderer& renderer);
 
-    std::unique_ptr<Texture> texture_;
+    std::shared_ptr<Texture> texture_;
     std::map<Key, Entry> entries_;
     int nextX_ = 0;
     int rowY_ = 0;

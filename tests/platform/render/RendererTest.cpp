@@ -67,6 +67,18 @@ TEST_F(Drawing, KeepsThinLinesWhenShrinking) {
     EXPECT_THAT(at(50, 50), IsAbout(64, 64, 64));
 }
 
+TEST_F(Drawing, KeepsTheOrderOfWhatOverlapsWhileBatching) {
+    Picture picture(redCorner());
+    stretch(renderer, picture, {{0, 0}, {40, 40}});
+    renderer.fillRect({{20, 0}, {100, 40}}, {}, {color::green});
+    stretch(renderer, picture, {{100, 0}, {40, 40}});
+    renderer.fillRect({{130, 0}, {40, 40}}, {}, {color::green});
+
+    EXPECT_EQ(at(30, 10), color::green);
+    EXPECT_EQ(at(110, 10), color::blue);
+    EXPECT_EQ(at(135, 10), color::green);
+}
+
 TEST_F(Drawing, NestsClips) {
     renderer.pushClip({{0, 0}, {100, 100}});
     renderer.fillRect(whole, {}, {color::blue});
