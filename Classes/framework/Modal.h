@@ -43,6 +43,10 @@ public:
     void accept(std::optional<SeCue> cue = {}, float scale = buttonScale);
     void modalDelete() { close(0.3); }
 
+protected:
+    /// There is none before `setString`.
+    Label& body() { return *bodyLabel; }
+
 private:
     static constexpr float buttonScale = 0.58F;
 

@@ -92,6 +92,10 @@ const platform::Array* Reply::objects() const {
                                                                                          : nullptr;
 }
 
+std::optional<int> Reply::number(std::string_view member) const {
+    return intIn(body_, member);
+}
+
 std::optional<std::int64_t> int64In(const Value& object, std::string_view member) {
     return integerIn<std::int64_t>(object, member);
 }

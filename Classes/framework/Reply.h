@@ -21,6 +21,10 @@ public:
     /// reply that is not `noData` counts as a failure.
     const platform::Value* object() const;
     const platform::Array* objects() const;
+    /// The elements of a body that is an array, whatever they are; otherwise there are none.
+    const platform::Array& elements() const { return body_.asArray(); }
+    /// A member of a body that is an object, read as by `intIn`.
+    std::optional<int> number(std::string_view member) const;
 
 private:
     platform::Value body_;

@@ -5,13 +5,28 @@
 namespace orlena {
 
 std::shared_ptr<Button> backButton(std::function<void()> action) {
-    constexpr float scale = 0.5F;
     auto sign = button("res/library/back.png", [action = std::move(action)](Button& sender) {
-        XTLayer::buttonMotion(sender, scale, SeCue::ORGEL2);
+        XTLayer::buttonMotion(sender, signScale, SeCue::ORGEL2);
         action();
     });
-    sign->set({.scale = scale, .z = 1});
+    sign->set({.scale = signScale, .z = 1});
     return sign;
+}
+
+std::shared_ptr<Button> signButton(std::string caption, Button::Handler action) {
+    auto sign =
+        captioned(button("res/dialog/yes.png", std::move(action)), std::move(caption), style::heavy(54));
+    sign->set({.scale = signScale, .z = 1});
+    return sign;
+}
+
+void showReady(Button& sign, bool ready) {
+    sign.set({.opacity = ready ? 255 : 64, .cascade = true});
+}
+
+void addHeading(Node& panel, std::string text) {
+    panel.add(label(std::move(text), style::heavy(34, ink::ivory)),
+              {.at = panel.fraction(0.5, 1) - Vec2{0, 35}});
 }
 
 void addRule(Node& panel, float y, Color color) {
@@ -32,7 +47,12 @@ std::shared_ptr<EditBox> entryBox(float width, std::size_t length, std::string p
                     .style = style::heavy(28, {52, 38, 26}),
                     .maxLength = length,
                     .placeholder = std::move(placeholder),
+                    .placeholderColor = color::black,
                     .input = input});
+}
+
+std::shared_ptr<EditBox> digitsBox(float width, std::string placeholder) {
+    return entryBox(width, 4, std::move(placeholder), EditBox::Input::digits);
 }
 
 }  // namespace orlena

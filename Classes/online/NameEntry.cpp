@@ -62,7 +62,7 @@ void NameEntry::userEntry() {
 
 void NameEntry::getUserEntryNo() {
     postCredential(endpoint::getEntry, {}, [this](const Reply& reply) {
-        const auto id = reply.object() != nullptr ? intIn(*reply.object(), "id") : std::nullopt;
+        const auto id = reply.number("id");
         if (!id) return endData();
         account().setIdentity({*id, bridgeData->name, bridgeData->pass, bridgeData->entry});
         bridgeData->playerID = *id;

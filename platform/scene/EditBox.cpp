@@ -109,7 +109,9 @@ void EditBox::refresh() {
 
     // While typing, a long text slides left to keep its end in sight.
     const float textWidth = empty ? 0 : label_->width();
-    const float start = focused() ? std::min(width() - 2 * padding - textWidth, 0.0F) : 0;
+    const float spare = width() - 2 * padding - label_->width();
+    const float indent = options_.style.align == Align::centre ? spare / 2 : 0;
+    const float start = spare >= 0 ? indent : (focused() ? spare : 0);
     label_->setPosition({start, height() / 2});
     caret_->set({.at = Vec2{padding + start + textWidth + 1, height() / 2}, .visible = focused()});
 }
