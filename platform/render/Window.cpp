@@ -6,6 +6,19 @@
 
 #include "platform/render/Sdl.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Unloaded, it leaves its own tables behind, and they would be reported as
+/// our leaks.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+/// SDL never frees the error that it gets from a desktop without a message bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+#endif
+
 namespace platform {
 namespace {
 
