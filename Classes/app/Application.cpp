@@ -10,6 +10,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
+#include "story/Novel.h"
 
 namespace orlena {
 namespace {
@@ -20,7 +21,7 @@ flow::Makers sceneMakers() {
 
     makers.play = {};
 
-    makers.story = {};
+    makers.story = Novel::scene;
 
     makers.editor = [] { return sceneOf(nullptr); };
     return makers;

@@ -21,9 +21,13 @@ bool CurrencyHeader::init() {
 
 void CurrencyHeader::refresh() {
     const BridgeData& shared = *BridgeData::sharedData();
-    canLabel->setText(std::to_string(shared.can));
-    candleLabel->setText(std::to_string(shared.candle));
-    coinLabel->setText(std::to_string(shared.coin));
+    show(shared.can, shared.candle, shared.coin);
+}
+
+void CurrencyHeader::show(std::int64_t cans, std::int64_t candles, std::int64_t coins) {
+    canLabel->setText(std::to_string(cans));
+    candleLabel->setText(std::to_string(candles));
+    coinLabel->setText(std::to_string(coins));
 }
 
 }  // namespace orlena

@@ -12,6 +12,7 @@ public:
 
     /// Shows what `BridgeData` holds now.
     void refresh();
+    void show(std::int64_t cans, std::int64_t candles, std::int64_t coins);
 
 private:
     std::shared_ptr<Label> canLabel;

@@ -31,8 +31,6 @@ constexpr std::array<Look, 5> tutorialLooks{{{1, 1}, {2, 2}, {3, 3}, {5, 4}, {6,
 
 constexpr float chapterEndFade = 1.5F;
 constexpr float storyToStoryFade = 2.0F;
-/// This story shows the player round the hub, which from then on needs no title before it.
-constexpr int hubTourStory = 4;
 
 Destination linkAt(int progress) {
     return progress >= 0 && progress <= finalProgress ? chain[progress].what : Destination{};

@@ -9,6 +9,8 @@ namespace orlena {
 
 /// The progress number once everything is told.
 inline constexpr int finalProgress = 19;
+/// This story shows the player round the hub, which from then on needs no title before it.
+inline constexpr int hubTourStory = 4;
 
 /// Which board the play scene is to build, and in which look.
 struct StageSelection {

@@ -44,7 +44,7 @@ void ScreenTest::start(const Launch& launch) {
     quit();
     launch_ = launch;
     driver_ = std::make_unique<driver::Driver>(driver::Driver::Options{
-        .game = {dataFolder(), ORLENA_ASSET_DIR, launch.server, launch.size, launch.sceneName},
+        .game = {dataFolder(), launch.assets, launch.server, launch.size, launch.sceneName},
         .seed = launch.seed,
         .now = driver::parseLocalTime(launch.now).value(),
         .beforeLaunch = [&] { prepare(launch); },

@@ -56,6 +56,7 @@ public:
         /// The local time at the start.
         std::string now = "2026-01-31T12:00:00";
         std::optional<platform::Size> size;
+        std::filesystem::path assets = ORLENA_ASSET_DIR;
     };
 
     // Starting and stopping
