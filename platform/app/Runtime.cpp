@@ -14,8 +14,8 @@ Runtime::Runtime(const Options& options)
       animations_(options.assetFolder) {}
 
 void Runtime::step(float seconds) {
+    system_->advance(seconds);  // the wall clock runs on in the background
     if (director_->paused()) return;
-    system_->advance(seconds);
     http_->deliver();
     ads_->deliver();
     director_->step(seconds);

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "framework/SceneFlow.h"
 #include "platform/audio/Audio.h"
 #include "tests/framework/BlankScreenTest.h"
 
@@ -86,9 +87,11 @@ TEST_F(BaseLayer, StandsStillInTheBackground) {
     blank().after(1, note("due"));
     const PlaybackId spoken = criadx2le::playCueById(SoundSlot::VOICE, voice::settings);
     criadx2le::pause(SoundSlot::VOICE, true);
+    const std::time_t left = currentTime();
     driver().background();
-    wait(10);
+    wait(10.5);
     driver().foreground();
+    EXPECT_EQ(currentTime() - left, 10);
     EXPECT_THAT(takeEvents(), IsEmpty());
     EXPECT_FALSE(criadx2le::hasEnded(spoken));
     wait(10);
@@ -111,6 +114,28 @@ TEST_F(BaseLayer, ARewardedVideoTakesAllInputAndPaysOnlyWhenWatched) {
     BlankScreen::showVideo();
     wait(12);
     EXPECT_THAT(takeEvents(), ElementsAre("watched"));
+
+    const auto gone = layer<BlankScreen>();
+    BlankScreen::showVideo();
+    gone->removeFromParent();
+    wait(6);
+    EXPECT_THAT(gone->events, IsEmpty());
+}
+
+TEST_F(BaseLayer, ASecondHandoverDuringAFadeStoresAndBuildsNothing) {
+    startBlank();
+    std::vector<int> built;
+    flow::setMakers({.story = [&](int number, bool /*fromStory*/) {
+        built.push_back(number);
+        return sceneOf(nullptr);
+    }});
+    const auto toStory = [](int number, int progress) {
+        return flow::follow({.progress = progress, .next = {Destination::Kind::story, number}, .fade = 1});
+    };
+    EXPECT_TRUE(toStory(3, 4));
+    EXPECT_FALSE(toStory(5, 7));
+    EXPECT_THAT(built, ElementsAre(3));
+    EXPECT_EQ(setting("progressNo").asInt(), 4);
 }
 
 }  // namespace
