@@ -29,17 +29,18 @@ bool Modal::init() {
 void Modal::showPanel(std::string_view picture, Vec2 point) {
     if (dialogFrame) dialogFrame->removeFromParent();
     dialogFrame = add(sprite(picture), {.at = point, .cascade = true});
+    winSize = dialogFrame->size();
 }
 
 void Modal::setTitle(std::string text, Align align) {
     dialogFrame->add(label(std::move(text), style::heavy(34, ink::ivory).wrapped(textWidth).aligned(align)),
-                     {.at = dialogFrame->fraction(0.5, 1) - Vec2{0, 35}});
+                     {.at = winSize.fraction(0.5, 1) - Vec2{0, 35}});
 }
 
 void Modal::setString(std::string text, Align align) {
     bodyLabel = dialogFrame->add(
         label(std::move(text), style::medium(32, ink::brown).wrapped(textWidth).aligned(align)),
-        {.at = dialogFrame->fraction(0.5, 1) - Vec2{0, 180}});
+        {.at = winSize.fraction(0.5, 1) - Vec2{0, 180}});
 }
 
 void Modal::setTitleAndStr(std::string_view category, int no, Align titleAlign, Align textAlign) {
@@ -84,14 +85,13 @@ void Modal::addYesAndNo(Handler onYes, const Refusal& noSound, const Refusal& cl
         if (onYes) onYes(*this);
     };
 
-    const Size size = getWinSize();
     const auto buttons = menu();
     yes_ = buttons->add(answer("res/dialog/yes.png", "はい", agree),
-                        {.at = Vec2{size.width * 0.75, buttonRow}, .scale = buttonScale});
+                        {.at = Vec2{winSize.width * 0.75, buttonRow}, .scale = buttonScale});
     buttons->add(answer("res/dialog/no.png", "いいえ", refusing(noSound)),
-                 {.at = Vec2{size.width * 0.25, buttonRow}, .scale = buttonScale});
+                 {.at = Vec2{winSize.width * 0.25, buttonRow}, .scale = buttonScale});
     buttons->add(button("res/dialog/cancel.png", refusing(closeSound)),
-                 {.at = Vec2{size.width - 4, size.height - 4}, .scale = 0.6});
+                 {.at = Vec2{winSize.width - 4, winSize.height - 4}, .scale = 0.6});
     setMenu(buttons);
 }
 
@@ -102,7 +102,7 @@ void Modal::setOk(Handler onOk) {
     };
     const auto buttons = menu();
     buttons->add(answer("res/dialog/yes.png", "OK", confirm),
-                 {.at = Vec2{getWinSize().width / 2, buttonRow}, .scale = buttonScale});
+                 {.at = Vec2{winSize.width / 2, buttonRow}, .scale = buttonScale});
     setMenu(buttons);
 }
 

@@ -24,7 +24,12 @@ public:
                         Align textAlign = Align::centre);
     /// Points are measured on the panel, whose size is `getWinSize`.
     void setStringPosition(Vec2 point);
-    Size getWinSize() const { return dialogFrame->size(); }
+    Size getWinSize() const { return winSize; }
+    /// The texts and buttons that are added afterwards are laid out for this size.
+    void setWinSize(Size size) { winSize = size; }
+    /// For an opener that writes on the panel itself; the title and the text have sizes of their own.
+    int getFontSize_() const { return fontSize_; }
+    void setFontSize_(int size) { fontSize_ = size; }
     Node& panel() { return *dialogFrame; }
     void setFramePosition(Vec2 point) { dialogFrame->setPosition(point); }
     void setMenu(const std::shared_ptr<Menu>& buttons);
@@ -59,6 +64,8 @@ private:
     std::shared_ptr<Sprite> backdrop;
     std::shared_ptr<Sprite> dialogFrame;
     std::shared_ptr<Label> bodyLabel;
+    int fontSize_ = 35;
+    Size winSize;
     std::shared_ptr<Button> yes_;
 };
 
