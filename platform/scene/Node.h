@@ -140,8 +140,11 @@ public:
 
     TouchMode touchMode() const { return touchMode_; }
     void setTouchMode(TouchMode mode) { touchMode_ = mode; }
-    /// False lets new touches pass through the node and all its descendants.
+    /// False lets new touches pass through the node and all its descendants, and keeps a button that is
+    /// already held from firing.
     void setTouchable(bool touchable) { touchable_ = touchable; }
+    /// Whether it and all its ancestors are touchable.
+    bool touchable() const { return touchable_ && (parent_ == nullptr || parent_->touchable()); }
 
     /// Visits every node that is not hidden, in drawing order, with its way to the design area and its
     /// displayed opacity from 0 to 1.

@@ -90,6 +90,13 @@ TEST_F(Touches, AMenuFiresTheLiveItemUnderTheEndOfTheTouch) {
     EXPECT_THAT(take(), IsEmpty());
 }
 
+TEST_F(Touches, AnUntouchableItemDoesNotFireThroughItsMenu) {
+    const auto keys = scene->add(menu());
+    keys->add(key("item"))->setTouchable(false);
+    tap({1, 1});
+    EXPECT_THAT(take(), IsEmpty());
+}
+
 TEST_F(Touches, AButtonMayRemoveItsOwnScreen) {
     scene->add(layout())->add(button("res/dialog/cancel.png", [this](Button& self) {
         self.parent()->removeFromParent();
