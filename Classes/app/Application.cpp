@@ -7,6 +7,7 @@
 #include "framework/standalone/ListeningRoom.h"
 #include "framework/standalone/OpeningScreen.h"
 #include "framework/standalone/SaveManagement.h"
+#include "hub/Home.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
@@ -17,7 +18,7 @@ namespace {
 
 flow::Makers sceneMakers() {
     flow::Makers makers;
-    makers.hub = [] { return sceneOf(nullptr); };
+    makers.hub = Home::scene;
 
     makers.play = {};
 

@@ -7,7 +7,6 @@
 namespace orlena {
 
 std::vector<HubTalkLine> loadHubTalk(platform::Files& files, int character) {
-    constexpr float usualSeconds = 3;
     auto lines = readRows(
         files.table(fmt::format("res/chara/talk/{}.plist", character)), [](const platform::Value& row) {
             return HubTalkLine{.no = row["no"].asInt(),
@@ -15,7 +14,7 @@ std::vector<HubTalkLine> loadHubTalk(platform::Files& files, int character) {
                                .story = row["story"].asInt(),
                                .face = row["face"].asInt(),
                                .voice = row["voice"].asInt(),
-                               .seconds = row["time"].asInt() == 0 ? usualSeconds : row["time"].asFloat()};
+                               .seconds = row["time"].asInt() == 0 ? HubTalkLine::usualSeconds : row["time"].asFloat()};
         });
     std::erase_if(lines, [](const HubTalkLine& line) { return line.text.empty(); });
     return lines;

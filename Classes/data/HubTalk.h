@@ -9,6 +9,8 @@ namespace orlena {
 
 /// Something a character says in the home room.
 struct HubTalkLine {
+    static constexpr float usualSeconds = 3;
+
     int no = 0;
     std::string text;
     /// The progress number from which it may be said.
@@ -16,7 +18,7 @@ struct HubTalkLine {
     int face = 0;
     /// 0 for none.
     int voice = 0;
-    float seconds = 0;
+    float seconds = usualSeconds;
 };
 
 /// A character's lines that have a text, in file order.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
@@ -46,5 +47,8 @@ private:
     std::mt19937 pinnedSeeds_;
     std::random_device device_{"/dev/urandom"};
 };
+
+/// The address under which a browser finds a file of this machine.
+std::string fileUrl(const std::filesystem::path& file);
 
 }  // namespace platform
