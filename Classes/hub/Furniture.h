@@ -26,7 +26,5 @@ inline constexpr float headingY = frame::height * 0.82F;
 std::shared_ptr<Button> bouncingButton(std::string_view picture, float scale, std::function<void()> action);
 /// Lays a bar along a panel's upper and lower edge.
 void addBars(Node& panel, std::string_view picture);
-/// Stands a hopping question mark in a frame that has nothing to show yet.
-NodePtr addQuestionMark(Node& emptyFrame);
 
 }  // namespace orlena

@@ -1,6 +1,5 @@
 #include "hub/Home.h"
 
-#include "data/Account.h"
 #include "data/BonusLog.h"
 #include "framework/CurrencyHeader.h"
 #include "framework/Modal.h"
@@ -48,11 +47,7 @@ void Home::dataLoad() {
     prepareSound();
     prepareFolders();
 
-    const Identity identity = Account(service<Settings>(), service<Secrets>()).identity();
-    bridgeData->playerID = identity.playerID;
-    bridgeData->name = identity.name;
-    bridgeData->entry = identity.entry;
-    bridgeData->pass = identity.pass;
+    bridgeData->loadIdentity();
     bridgeData->code = Kavel::createRandomString(loginCodeLength);
     add(NameEntry::create(), {.at = Vec2{}});
 

@@ -72,7 +72,8 @@ private:
     Node& background(Room of) const { return *backgrounds.at(static_cast<std::size_t>(of)); }
     /// An entry of the modal text table, with an OK button.
     void showNotice(std::string_view category, int no, std::function<void()> onOk = {});
-    std::shared_ptr<Button> backButton(std::function<void()> goBack, std::string_view picture = "res/library/back.png");
+    std::shared_ptr<Button> backButton(std::function<void()> goBack,
+                                       std::string_view picture = "res/library/back.png");
     std::shared_ptr<Button> tipsButton(int tipNo);
     void showTips(int tipNo);
 

@@ -5,12 +5,12 @@
 #include "data/SuspendedRun.h"
 #include "framework/Widgets.h"
 #include "hub/Home.h"
+#include "play/Ornaments.h"
 
 namespace orlena {
 namespace {
 
 constexpr int extraTips = 2;
-constexpr TextStyle rankStyle = style::extra(font::number, 32).spaced(3);
 
 /// The "exstage" dialog that says what a closed size waits for: the story's end, or waves on the size below.
 int lockedNotice(const Unlocks& unlocks, int size) {
@@ -26,7 +26,8 @@ void Home::getAllExtraScore() {
 
 void Home::getAllRankNumber() {
     RequestBody scores;
-    for (const ExtraKind kind : allExtraKinds) scores[kind.serial()] = std::to_string(extraBestScores.at(kind.index()));
+    for (const ExtraKind kind : allExtraKinds)
+        scores[kind.serial()] = std::to_string(extraBestScores.at(kind.index()));
 
     post(endpoint::getAllRankNumber, std::move(scores), [this](const Reply& reply) {
         if (reply.object() == nullptr) return;
@@ -39,14 +40,16 @@ void Home::getAllRankNumber() {
 }
 
 void Home::createExtra() {
-    Node& panel = extraPanel.hold(add(container({frame::width, 660}),
-                                      {.at = Vec2{lane::right, 840}, .anchor = Anchor::top, .z = hubZ::panel}));
+    Node& panel =
+        extraPanel.hold(add(container({frame::width, 660}),
+                            {.at = Vec2{lane::right, 840}, .anchor = Anchor::top, .z = hubZ::panel}));
     panel.add(sprite("res/library/title_extra.png"), {.at = panel.fraction(0.5, 1) + Vec2{0, 130}});
     addBars(panel, "res/home/bar.png");
 
     const auto buttons = panel.add(menu());
     for (int size = ExtraKind::smallestSize; size <= ExtraKind::largestSize; ++size) {
-        buttons->add(extraMenu({size}), {.at = panel.fraction(0.5, 0.9 - 0.2 * (size - ExtraKind::smallestSize))});
+        buttons->add(extraMenu({size}),
+                     {.at = panel.fraction(0.5, 0.9 - 0.2 * (size - ExtraKind::smallestSize))});
     }
     buttons->add(tipsButton(extraTips), {.at = Vec2{frame::width * 0.88, -48}});
     buttons->add(closeButton(extraPanel), {.at = Vec2{frame::centre.x, -45}});
@@ -61,13 +64,14 @@ void Home::createExtra() {
 std::shared_ptr<Button> Home::extraMenu(ExtraKind kind) {
     const Unlocks unlocks = bridgeData->unlocks();
     const bool open = unlocks.isExtraSizeOpen(kind.size);
-    auto world = bouncingButton(fmt::format("res/extra/s{}.png", kind.size), 0.76F, [this, kind, open, unlocks] {
-        if (open) {
-            createExStage(kind);
-        } else {
-            showNotice("exstage", lockedNotice(unlocks, kind.size));
-        }
-    });
+    auto world =
+        bouncingButton(fmt::format("res/extra/s{}.png", kind.size), 0.76F, [this, kind, open, unlocks] {
+            if (open) {
+                createExStage(kind);
+            } else {
+                showNotice("exstage", lockedNotice(unlocks, kind.size));
+            }
+        });
     world->add(rankPlate(kind), {.at = Vec2{world->centre().x, 20}, .z = 1});
     if (SuspendedRun(files(), bridgeData->saveDir, kind).exists()) {
         world->add(sprite("res/extra/rest2.png"), {.at = world->fraction(1, 0.5), .scale = 0.5, .z = 1});
@@ -77,16 +81,10 @@ std::shared_ptr<Button> Home::extraMenu(ExtraKind kind) {
 }
 
 NodePtr Home::rankPlate(ExtraKind kind) const {
-    auto plate = sprite("res/extra/frame2.png");
-    if (extraBestScores.at(kind.index()) == 0) return captioned(plate, "????", rankStyle.spaced(7));
-
-    plate->add(label(std::to_string(getExtraBestRank(kind)), rankStyle), {.at = plate->fraction(0.25, 0.5)});
-    plate
-        ->add(sprite("res/game/explanation/arrow.png"),
-              {.at = plate->centre() - Vec2{10, 0}, .scale = 0.4, .color = ink::brown})
-        ->run(act::forever(act::moveBy(0.6, {20, 0}), act::moveBy(0.6, {-20, 0})));
-    plate->add(label(std::to_string(extraRankNumbers.at(kind.index())), rankStyle), {.at = plate->fraction(0.75, 0.5)});
-    return plate;
+    if (extraBestScores.at(kind.index()) == 0) {
+        return captioned(sprite("res/extra/frame2.png"), "????", style::extra(font::number, 32).spaced(7));
+    }
+    return rankStrip(getExtraBestRank(kind), extraRankNumbers.at(kind.index()));
 }
 
 }  // namespace orlena

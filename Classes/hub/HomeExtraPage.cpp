@@ -5,6 +5,7 @@
 #include "hub/ExtraStageTips.h"
 #include "hub/Home.h"
 #include "online/Ranking.h"
+#include "play/Ornaments.h"
 #include "rules/ExtraBoard.h"
 
 namespace orlena {
@@ -25,10 +26,13 @@ Action proudHop() {
 }  // namespace
 
 void Home::createExStage(ExtraKind kind) {
-    const auto scenery = fmt::format("res/home/stage/{}.jpg", sceneries.at(kind.size - ExtraKind::smallestSize));
-    Node& page = exStagePanel.hold(add(sprite(scenery), {.at = Vec2{lane::right, frame::centre.y}, .z = hubZ::panel}));
+    const auto scenery =
+        fmt::format("res/home/stage/{}.jpg", sceneries.at(kind.size - ExtraKind::smallestSize));
+    Node& page =
+        exStagePanel.hold(add(sprite(scenery), {.at = Vec2{lane::right, frame::centre.y}, .z = hubZ::panel}));
     page.add(sprite(fmt::format("res/extra/s{}.png", kind.size)), {.at = frame::at(0.5, 0.86), .z = 1});
-    for (const int y : {840, 190}) page.add(sprite("res/home/bar.png"), {.at = Vec2{frame::centre.x, y}, .z = 1});
+    for (const int y : {840, 190})
+        page.add(sprite("res/home/bar.png"), {.at = Vec2{frame::centre.x, y}, .z = 1});
     page.add(recordFrame(kind), {.at = frame::at(0.5, 0.58), .z = 1});
     page.add(exStageMenu(kind), {.z = 1});
 
@@ -48,12 +52,15 @@ NodePtr Home::recordFrame(ExtraKind kind) const {
     }
     constexpr TextStyle rank = style::plain(font::number, 80, {177, 22, 35}).spaced(3);
     constexpr TextStyle figures = style::extra(font::number, 36).spaced(3);
-    record->add(sprite("res/extra/bestscore.png"), {.at = record->fraction(0.5, 1), .scale = 0.5})->run(proudHop());
+    record->add(sprite("res/extra/bestscore.png"), {.at = record->fraction(0.5, 1), .scale = 0.5})
+        ->run(proudHop());
     record->add(sprite("res/extra/result2.png"), {.at = record->centre(), .scale = 0.6});
     record->add(label(std::to_string(extraRankNumbers.at(kind.index())), rank),
                 {.at = record->fraction(0.8, 0.76), .anchor = Anchor::right});
-    record->add(label(std::to_string(getExtraBestWaves(kind)), figures), {.at = record->fraction(0.74, 0.37)});
-    record->add(label(std::to_string(bestScore), figures), {.at = record->fraction(0.82, 0.16), .anchor = Anchor::right});
+    record->add(label(std::to_string(getExtraBestWaves(kind)), figures),
+                {.at = record->fraction(0.74, 0.37)});
+    record->add(label(std::to_string(bestScore), figures),
+                {.at = record->fraction(0.82, 0.16), .anchor = Anchor::right});
     return record;
 }
 
@@ -72,13 +79,13 @@ std::shared_ptr<Menu> Home::exStageMenu(ExtraKind kind) {
         startRun({});
     };
     const auto showRanking = [this, kind](bool online) {
-        add(Ranking::create(kind.size, kind.difficult, kind.special, online), {.at = MoveKavel::lowered, .z = hubZ::overAll})
+        add(Ranking::create(kind.size, kind.difficult, kind.special, online),
+            {.at = MoveKavel::lowered, .z = hubZ::overAll})
             ->run(MoveKavel::modalUp(0.2, {}));
     };
     const auto showRules = [this, kind] {
-        const auto card = ExtraStageTips::create(kind.size, kind.difficult, kind.special);
-        card->setOk([](auto&&...) { criadx2le::play(SeCue::ORGEL1); });
-        popIn(card, hubZ::dialog);
+        popIn(ExtraStageTips::create(kind.size, kind.difficult, kind.special), hubZ::dialog)
+            ->setOk([](Modal&) { criadx2le::play(SeCue::ORGEL1); });
     };
     const auto toPanel = [this] {
         exStagePanel.dismiss();
@@ -95,7 +102,8 @@ std::shared_ptr<Menu> Home::exStageMenu(ExtraKind kind) {
                  {.at = Vec2{frame::width * 0.12, 420}, .visible = hasRecord});
     buttons->add(bouncingButton("res/extra/rank2.png", 0.38F, std::bind_front(showRanking, false)),
                  {.at = Vec2{frame::width * 0.88, 420}, .visible = hasRecord});
-    buttons->add(bouncingButton("res/extra/tips.png", 0.6F, showRules), {.at = Vec2{frame::width * 0.88, 138}});
+    buttons->add(bouncingButton("res/extra/tips.png", 0.6F, showRules),
+                 {.at = Vec2{frame::width * 0.88, 138}});
     buttons->add(backButton(toPanel), {.at = Vec2{frame::centre.x, 141}});
     return buttons;
 }

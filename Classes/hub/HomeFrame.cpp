@@ -19,8 +19,9 @@ void Home::createBg() {
     constexpr std::pair<Room, std::string_view> pictures[] = {
         {home, "home"}, {stage, "stage"}, {library, "stage"}, {shop, "item"}, {options, "stage"}};
     for (const auto& [of, picture] : pictures) {
-        backgrounds.at(static_cast<std::size_t>(of)) = add(sprite(fmt::format("res/bg/{}.jpg", picture)),
-                                                           {.at = frame::centre, .opacity = 0, .cascade = true});
+        backgrounds.at(static_cast<std::size_t>(of)) =
+            add(sprite(fmt::format("res/bg/{}.jpg", picture)),
+                {.at = frame::centre, .opacity = 0, .cascade = true});
     }
 }
 
@@ -104,9 +105,7 @@ std::shared_ptr<Button> Home::tipsButton(int tipNo) {
 }
 
 void Home::showTips(int tipNo) {
-    const auto tips = Tips::create(tipNo);
-    tips->createData({}, {});
-    popIn(tips, hubZ::overlay);
+    popIn(Tips::create(tipNo), hubZ::overlay)->createData();
 }
 
 }  // namespace orlena

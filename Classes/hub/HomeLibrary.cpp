@@ -49,19 +49,22 @@ void Home::createLibrary() {
     addEntry(storyBook, 0.53, &Home::createStory);
     addEntry(glossaryBook, 0.41, &Home::createGlossary);
     addEntry(fmt::format("res/library/4-{}.png", unlocks.extraEntryStep()), 0.29, &Home::openExtraEntry);
-    addEntry(fmt::format("res/library/5-{}.png", unlocks.allianceEntryStep() - 1), 0.17, &Home::openAllianceEntry);
+    addEntry(fmt::format("res/library/5-{}.png", unlocks.allianceEntryStep() - 1), 0.17,
+             &Home::openAllianceEntry);
 }
 
 void Home::libraryMove(LibraryMove mode) {
     if (mode == LibraryMove::reset) {
         park(*libraryTitle);
         for (const auto& entry : libraryMenu->children()) park(*entry);
-        for (auto* panel : {&tutorialPanel, &storyPanel, &glossaryPanel, &extraPanel, &exStagePanel}) panel->dismiss();
+        for (auto* panel : {&tutorialPanel, &storyPanel, &glossaryPanel, &extraPanel, &exStagePanel})
+            panel->dismiss();
         return;
     }
     const float to = mode == LibraryMove::out ? lane::left : lane::middle;
     slide(*libraryTitle, to);
-    for (int place = 1; const auto& entry : libraryMenu->children()) slide(*entry, to, {.delay = 0.06 * place++});
+    for (int place = 1; const auto& entry : libraryMenu->children())
+        slide(*entry, to, {.delay = 0.06 * place++});
 }
 
 bool Home::isLibraryPanelOpen() const {
@@ -84,7 +87,8 @@ void Home::openAllianceEntry() {
         showNotice("alliance", unlocks.allianceEntryStep());
         return;
     }
-    const auto alliance = add(Alliance::create(), {.at = Vec2{frame::width, 0}, .z = hubZ::alliance, .opacity = 0});
+    const auto alliance =
+        add(Alliance::create(), {.at = Vec2{frame::width, 0}, .z = hubZ::alliance, .opacity = 0});
     alliance->run(MoveKavel::modalUp(0.3, {}));
     alliance->backIn();
 }
@@ -106,8 +110,8 @@ std::shared_ptr<Button> Home::closeButton(PanelSlot<>& panel) {
 }
 
 Node& Home::createListPanel(PanelSlot<>& slot, std::string_view heading) {
-    Node& panel = slot.hold(
-        add(container(listPanelSize), {.at = Vec2{lane::right, 940}, .anchor = Anchor::top, .z = hubZ::panel}));
+    Node& panel = slot.hold(add(container(listPanelSize),
+                                {.at = Vec2{lane::right, 940}, .anchor = Anchor::top, .z = hubZ::panel}));
     panel.add(sprite(heading), {.at = Vec2{frame::centre.x, 840}, .z = 1});
     addBars(panel, "res/home/bar.png");
     panel.add(closeButton(slot), {.at = Vec2{frame::centre.x, -40}});
@@ -129,8 +133,9 @@ void Home::createTutorial() {
                 showNotice("tutorial", 1);
             }
         };
-        const auto row = rows->add(button("res/home/textlist.png", "res/home/textlist_on.png", replay),
-                                   {.at = panel.fraction(0.5, 1.1 - 0.2 * no), .visible = open || no <= toldTutorials});
+        const auto row =
+            rows->add(button("res/home/textlist.png", "res/home/textlist_on.png", replay),
+                      {.at = panel.fraction(0.5, 1.1 - 0.2 * no), .visible = open || no <= toldTutorials});
         libraryStr(*row, getTitle(LibraryCategory::tutorial, no, open));
     }
 }
@@ -162,8 +167,9 @@ void Home::selectStory(StorySprite& row) {
 }
 
 void Home::createGlossary() {
-    Node& panel = glossaryPanel.hold(background(Room::library).add(
-        container(frame::size), {.at = Vec2{lane::right, frame::centre.y}, .z = hubZ::panel}));
+    Node& panel = glossaryPanel.hold(
+        background(Room::library)
+            .add(container(frame::size), {.at = Vec2{lane::right, frame::centre.y}, .z = hubZ::panel}));
     const auto page = panel.add(sprite("res/library/frame.png"), {.at = frame::centre + Vec2{0, 30}});
     page->add(scrollTrack(713), {.at = Vec2{page->width() - 30.5, 376.5}});
     const auto list = page->add(listOfRows({583, 736}, style::trackBar({16, 20})), {.at = Vec2{3, 8}});
@@ -177,7 +183,8 @@ std::string Home::getTitle(LibraryCategory category, int no, bool open) {
 }
 
 void Home::libraryStr(Node& row, std::string text) {
-    row.add(label(std::move(text), style::outlined(28)), {.at = row.fraction(0.25, 0.5), .anchor = Anchor::left});
+    row.add(label(std::move(text), style::outlined(28)),
+            {.at = row.fraction(0.25, 0.5), .anchor = Anchor::left});
 }
 
 }  // namespace orlena

@@ -20,7 +20,8 @@ constexpr int deleteVoice = 175;
 Button::Handler webPage(std::string_view address, std::string_view shippedPage) {
     return [=](Button& sender) {
         XTLayer::buttonMotion(sender, 1, SeCue::ORGEL1);
-        service<System>().openUrl(address.empty() ? fileUrl(files().assetPath(shippedPage)) : std::string(address));
+        service<System>().openUrl(address.empty() ? fileUrl(files().assetPath(shippedPage))
+                                                  : std::string(address));
     };
 }
 
@@ -58,7 +59,8 @@ void Home::createOption() {
 
     Node& optionBg = background(Room::options);
     optionBg.add(sprite("res/home/title_config.png"), {.at = Vec2{frame::centre.x, headingY}});
-    const auto panel = optionBg.add(sprite("res/config/frame3.png"), {.at = frame::at(0.5, 0.45), .cascade = true});
+    const auto panel =
+        optionBg.add(sprite("res/config/frame3.png"), {.at = frame::at(0.5, 0.45), .cascade = true});
     optionMenu = panel->add(menu());
     optionMenu->setEnabled(false);
     for (int row = 0; const auto& [text, action] : entries) {

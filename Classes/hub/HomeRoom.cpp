@@ -22,7 +22,8 @@ constexpr int toTheTrialsVoice = 61;
 
 NodePtr speechBubble(std::string name, std::string text) {
     auto bubble = sprite("res/home/hukidashi1.png");
-    bubble->add(label(std::move(name), style::outlined(32, ink::sand)), {.at = Vec2{156, bubble->height() * 0.9}});
+    bubble->add(label(std::move(name), style::outlined(32, ink::sand)),
+                {.at = Vec2{156, bubble->height() * 0.9}});
     bubble->add(label(std::move(text), style::medium(34, color::black)),
                 {.at = bubble->fraction(0.5, 0.54) - Vec2{4, 0}});
     bubble->setCascade(true);
@@ -36,13 +37,15 @@ void Home::createChara() {
     constexpr std::array<Vec2, characterCount> places{
         {frame::at(0.58, 0), {frame::width * 0.52, 50}, {frame::centre.x, 95}}};
     for (int number = 1; number <= characterCount; ++number) {
-        charaPlayers.at(number) = homeBg.add(character(number), {.at = places.at(number - 1), .scale = 0.8, .z = 1});
+        charaPlayers.at(number) =
+            homeBg.add(character(number), {.at = places.at(number - 1), .scale = 0.8, .z = 1});
     }
     charaPlayers[guardian]->setPartVisible("horn", false);
     charaPlayers[guardian]->setPartVisible("beard3", false);
     showChara(bridgeData->charaNo);
 
-    homeBg.add(sprite("res/home/cb.png"), {.at = Vec2{frame::width * 0.82, 140}, .scale = switchScale, .z = 1});
+    homeBg.add(sprite("res/home/cb.png"),
+               {.at = Vec2{frame::width * 0.82, 140}, .scale = switchScale, .z = 1});
     homeBg.add(button("res/home/ccb.png", std::bind_front(&Home::switchChara, this)),
                {.at = Vec2{frame::width * 0.93, 140}, .scale = switchScale, .z = 1});
 }
@@ -100,9 +103,9 @@ void Home::createTalk() {
     figure.setPartVisible("stone", !showsHorn);
 
     if (talkBubble) talkBubble->removeFromParent();
-    talkBubble = background(Room::home).add(
-        speechBubble(loadCharacterName(files(), speaker), said.text),
-        {.at = Vec2{frame::centre.x, 790}, .anchor = Anchor::bottom, .z = 1, .opacity = 0});
+    talkBubble = background(Room::home)
+                     .add(speechBubble(loadCharacterName(files(), speaker), said.text),
+                          {.at = Vec2{frame::centre.x, 790}, .anchor = Anchor::bottom, .z = 1, .opacity = 0});
     talkBubble->run(sequence(sineInOut(fadeIn(0.1)), delay(said.seconds), sineInOut(fadeOut(0.2))));
 }
 
@@ -111,8 +114,8 @@ int Home::drawTalkNumber(int count) {
     for (int number = 1; number <= count; ++number) {
         if (std::ranges::count(talkHistory, number) == 0) fresh.push_back(number);
     }
-    const int drawn =
-        fresh.empty() ? Kavel::getRand(1, count) : fresh.at(Kavel::getRand(0, static_cast<int>(fresh.size()) - 1));
+    const int drawn = fresh.empty() ? Kavel::getRand(1, count)
+                                    : fresh.at(Kavel::getRand(0, static_cast<int>(fresh.size()) - 1));
     talkHistory = {drawn, talkHistory[0], talkHistory[1]};
     return drawn;
 }

@@ -69,7 +69,8 @@ void Home::stageCheck() {
 }
 
 void Home::createStageMove() {
-    levelPanel.hold(add(container(frame::size), {.at = Vec2{lane::right, frame::centre.y}, .z = hubZ::panel}));
+    levelPanel.hold(
+        add(container(frame::size), {.at = Vec2{lane::right, frame::centre.y}, .z = hubZ::panel}));
     const auto strip = levelPanel->add(sprite("res/home/footer_re.png"),
                                        {.at = Vec2{frame::centre.x, 34}, .anchor = Anchor::bottom, .z = 6});
     const auto toWorldList = [this] {
@@ -99,8 +100,9 @@ void Home::turnToWorld(int no, Button& arrow, float from) {
 
 void Home::createStageLv(const Chapter& world, int slot, float from) {
     gridSlot = slot;
-    levelGrids.at(slot).hold(levelPanel->add(LevelGrid::create(world, std::bind_front(&Home::chooseStage, this)),
-                                             {.at = Vec2{from, 590}, .z = 5}));
+    levelGrids.at(slot).hold(
+        levelPanel->add(LevelGrid::create(world, std::bind_front(&Home::chooseStage, this)),
+                        {.at = Vec2{from, 590}, .z = 5}));
     // So that the first tap on a stage never starts it.
     bridgeData->select({});
 }

@@ -48,7 +48,8 @@ void Home::createTitle() {
 }
 
 void Home::createLogo() {
-    const auto logoCover = add(rectangle(frame::size, color::white), {.at = frame::centre, .z = 5, .cascade = true});
+    const auto logoCover =
+        add(rectangle(frame::size, color::white), {.at = frame::centre, .z = 5, .cascade = true});
     for (int i = 0; i < letterCount; ++i) {
         const Vec2 target = frame::centre + Vec2{-286 + 54 * i + (i >= secondWord ? 32 : 0), 0};
         logoCover
@@ -68,20 +69,23 @@ void Home::createLogo() {
 }
 
 Action Home::jump(int letter, double delay, Vec2 target) {
-    const bool endOfWord = letter == 0 || letter == secondWord - 1 || letter == secondWord || letter == lastLetter;
+    const bool endOfWord =
+        letter == 0 || letter == secondWord - 1 || letter == secondWord || letter == lastLetter;
     const double height = endOfWord ? 240 : 140;
     // The last letter dives back under all the others.
     const Action leave = letter == lastLetter ? jumpTo(0.6, target - Vec2{560, 0}, -340, 1)
                                               : jumpTo(0.6, target - Vec2{60, 0}, height, 1);
-    return sequence(act::delay(delay), together(jumpTo(0.5, target, height, 1), scaleTo(0.5, 1)), act::delay(2.8),
-                    together(leave, sequence(scaleTo(0.3, 1.3), scaleTo(0.3, 0.1))), fadeOut(0.05));
+    return sequence(act::delay(delay), together(jumpTo(0.5, target, height, 1), scaleTo(0.5, 1)),
+                    act::delay(2.8), together(leave, sequence(scaleTo(0.3, 1.3), scaleTo(0.3, 0.1))),
+                    fadeOut(0.05));
 }
 
 void Home::endLogo() {
     tapReady = true;
     debagAdd("Logo End");
     background(Room::title)
-        .add(sprite("res/home/start.png"), {.at = frame::at(0.5, progress == 0 ? 0.3 : 0.14), .z = 1, .opacity = 0})
+        .add(sprite("res/home/start.png"),
+             {.at = frame::at(0.5, progress == 0 ? 0.3 : 0.14), .z = 1, .opacity = 0})
         ->run(MoveKavel::pulse(1.6, 255, 1.6, 0));
 }
 

@@ -9,7 +9,8 @@ ItemData::ItemData(ShopItem item, Handler onPress)
              [this, onPress = std::move(onPress)](Button&) { onPress(*this); }),
       detail_(std::move(item)) {
     add(ware(), {.at = fraction(0.122, 0.5)});
-    add(label(detail_.title, style::heavy(22, {52, 38, 26})), {.at = fraction(0.23, 0.73), .anchor = Anchor::left});
+    add(label(detail_.title, style::heavy(22, {52, 38, 26})),
+        {.at = fraction(0.23, 0.73), .anchor = Anchor::left});
     add(label(detail_.explanation, style::medium(15, {59, 44, 32}).aligned(Align::left)),
         {.at = fraction(0.23, 0.34), .anchor = Anchor::left});
     add(label(detail_.priceText, style::heavy(26, ink::cream).shadowed(96, {3, -2})),
@@ -17,12 +18,14 @@ ItemData::ItemData(ShopItem item, Handler onPress)
 }
 
 bool ItemData::isAffordable(std::int64_t coins) const {
-    return detail_.frame == ShopItem::coinFrame ? coins >= detail_.price : detail_.frame == ShopItem::videoFrame;
+    return detail_.frame == ShopItem::coinFrame ? coins >= detail_.price
+                                                : detail_.frame == ShopItem::videoFrame;
 }
 
 void ItemData::showPermit(std::int64_t coins, double seconds) {
     permit_ = isAffordable(coins);
-    run(act::together(act::fadeTo(seconds, permit_ ? 255 : 128), act::scaleTo(seconds, permit_ ? 1 : refusedScale)));
+    run(act::together(act::fadeTo(seconds, permit_ ? 255 : 128),
+                      act::scaleTo(seconds, permit_ ? 1 : refusedScale)));
 }
 
 NodePtr ItemData::ware() const {

@@ -4,6 +4,7 @@
 #include "framework/BridgeData.h"
 #include "framework/Widgets.h"
 #include "hub/Furniture.h"
+#include "play/Ornaments.h"
 #include "play/StageButton.h"
 #include "play/StageData.h"
 

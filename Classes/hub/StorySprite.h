@@ -7,7 +7,9 @@ namespace orlena {
 /// A row of the library's list of stories.
 class StorySprite : public Sprite {
 public:
-    static std::shared_ptr<StorySprite> create(int storyNo, bool open) { return make<StorySprite>(storyNo, open); }
+    static std::shared_ptr<StorySprite> create(int storyNo, bool open) {
+        return make<StorySprite>(storyNo, open);
+    }
     bool init(int storyNo, bool open) {
         storyNo_ = storyNo;
         open_ = open;

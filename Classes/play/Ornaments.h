@@ -13,7 +13,7 @@ Action celebration(Vec2 point);
 void addFlowers(Node& node);
 
 /// The question mark that hops about in a frame which has nothing to show yet.
-void addQuestionMark(Node& frame);
+NodePtr addQuestionMark(Node& frame);
 
 /// A brown arrow that nudges to the right for ever, growing from `scale` to `reachScale` on the way.
 std::shared_ptr<Sprite> nudgingArrow(double seconds, float scale, float reachScale,

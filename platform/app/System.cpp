@@ -43,7 +43,8 @@ void System::openUrl(const std::string& url) const {
 std::string fileUrl(const std::filesystem::path& file) {
     std::string url = "file://";
     for (const char byte : std::filesystem::absolute(file).string()) {
-        const bool plain = SDL_isalnum(static_cast<unsigned char>(byte)) != 0 || std::string_view("/-._").find(byte) != std::string_view::npos;
+        const bool plain = SDL_isalnum(static_cast<unsigned char>(byte)) != 0 ||
+                           std::string_view("/-._").find(byte) != std::string_view::npos;
         url += plain ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
     }
     return url;
