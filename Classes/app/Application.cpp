@@ -11,6 +11,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
+#include "play/Game.h"
 #include "story/Novel.h"
 
 namespace orlena {
@@ -20,7 +21,8 @@ flow::Makers sceneMakers() {
     flow::Makers makers;
     makers.hub = Home::scene;
 
-    makers.play = {};
+    makers.play = Game::gameScene;
+    makers.tutorial = [](int number, bool fromStory) { return Game::tutorialScene(true, number, fromStory); };
 
     makers.story = Novel::scene;
 

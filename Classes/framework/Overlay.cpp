@@ -2,19 +2,9 @@
 
 #include <limits>
 
+#include "framework/Widgets.h"
+
 namespace orlena {
-namespace {
-
-/// Takes every touch before the buttons behind it can.
-class Shield : public Node {
-public:
-    Shield() { setTouchMode(TouchMode::swallowing); }
-
-protected:
-    bool onTouchBegan(const Touch& /*touch*/) override { return true; }
-};
-
-}  // namespace
 
 Overlay::Overlay() {
     xtTouchMode(TouchMode::swallowing);
@@ -24,7 +14,7 @@ Overlay::Overlay() {
 
 void Overlay::close(double seconds) {
     if (std::exchange(closing_, true)) return;
-    add(std::make_shared<Shield>(), {.z = std::numeric_limits<int>::max()});
+    add(touchShield(), {.z = std::numeric_limits<int>::max()});
     slideOut(seconds);
 }
 

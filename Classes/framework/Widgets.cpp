@@ -5,11 +5,23 @@
 namespace orlena {
 namespace {
 
+class Shield : public Node {
+public:
+    Shield() { setTouchMode(TouchMode::swallowing); }
+
+protected:
+    bool onTouchBegan(const Touch& /*touch*/) override { return true; }
+};
+
 std::string faceAnimation(int face) {
     return fmt::format("1/{}", face);
 }
 
 }  // namespace
+
+NodePtr touchShield() {
+    return std::make_shared<Shield>();
+}
 
 std::shared_ptr<Button> optionButton(std::string text, Button::Handler action) {
     return captioned(button("res/config/frame2.png", "res/config/frame2_on.png", std::move(action)),

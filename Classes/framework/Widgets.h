@@ -13,6 +13,9 @@ std::shared_ptr<T> captioned(std::shared_ptr<T> node, std::string text, const Te
     return node;
 }
 
+/// Takes every touch, anywhere on the screen, before what is behind it can.
+NodePtr touchShield();
+
 /// A row of the options room, with its caption.
 std::shared_ptr<Button> optionButton(std::string text, Button::Handler action);
 

@@ -9,14 +9,4 @@ Reaction reactionTo(int before, int after) {
     return Reaction::farther;
 }
 
-std::vector<Reaction> reactionsBetween(const Board& before, const Board& after) {
-    std::vector<Reaction> reactions;
-    for (const GridPos target : after.targets()) {
-        const int was = before.remainder(target);
-        const int is = after.remainder(target);
-        if (was != is) reactions.push_back(reactionTo(was, is));
-    }
-    return reactions;
-}
-
 }  // namespace orlena

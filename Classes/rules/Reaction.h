@@ -1,9 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "rules/Board.h"
-
 namespace orlena {
 
 /// How a change of one target's remainder strikes whoever is watching.
@@ -16,8 +12,5 @@ enum class Reaction {
 
 /// The characters' view of a remainder that went from `before` to a different `after`.
 Reaction reactionTo(int before, int after);
-
-/// One reaction for each target whose remainder differs between two states of a board, row by row.
-std::vector<Reaction> reactionsBetween(const Board& before, const Board& after);
 
 }  // namespace orlena

@@ -118,11 +118,6 @@ TEST(Reaction, FollowsTheRemainder) {
                                                   {-2, 1, farther}}) {
         EXPECT_EQ(reactionTo(before, after), reaction) << before << " to " << after;
     }
-
-    const Board before = decodeBoard({.target = "000010200266001"});
-    Board after = before;
-    after[{1, 0}].place(1);
-    EXPECT_THAT(reactionsBetween(before, after), ElementsAre(met, closer));
 }
 
 TEST(Encoding, ASolvedBoardEncodesAsItsOwnStage) {
