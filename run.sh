@@ -5,5 +5,5 @@ source "$(dirname "$0")/scripts/prepare.sh"
 
 install_packages game
 [[ -f $root/build/build.ninja ]] || configure -DORLENA_TESTS=OFF
-cmake --build "$root/build" --target orlena bake
+cmake --build "$root/build" --target orlena orlena-server bake
 exec "$root/build/orlena" "$@"

@@ -81,7 +81,7 @@ void sceneGraph(benchmark::State& state) {
     }
 }
 
-/// What the first frame that shows a picture waits for.
+/// What the first frame that shows a picture waits for, unless it has been decoded ahead.
 void decoding(benchmark::State& state, const char* name) {
     Window window(Window::Kind::offscreen, "", screen);
     Renderer renderer(window);

@@ -17,6 +17,7 @@ Host::Host(Options options, Runtime::Options runtime, Window::Kind windowKind)
         openWindow(windowKind);
     }
     runtime_.emplace(runtime);
+    if (renderer_) service<PictureCache>().decodeAhead();
 }
 
 Host::~Host() = default;
@@ -51,7 +52,10 @@ void Host::launch(std::function<ScenePtr()> makeFirstScene) {
 }
 
 void Host::draw() {
-    if (!renderer_) openWindow(Window::Kind::offscreen);
+    if (!renderer_) {
+        openWindow(Window::Kind::offscreen);
+        service<PictureCache>().decodeAhead();
+    }
     auto& director = service<Director>();
     renderer().beginFrame(director.designSize());
     director.draw(renderer());

@@ -1,14 +1,11 @@
 #include "platform/render/Picture.h"
 
+#include <utility>
+
 #include "platform/base/Log.h"
+#include "platform/render/Decoder.h"
 
 namespace platform {
-namespace {
-
-/// Down to a quarter, which serves scales down to an eighth. Anything smaller is on its way in or out.
-constexpr int halvings = 2;
-
-}  // namespace
 
 Picture::Picture(std::string name, std::filesystem::path file, Size size)
     : name_(std::move(name)), file_(std::move(file)), size_(size) {}
@@ -24,21 +21,34 @@ bool Picture::upload(const std::shared_ptr<SDL_Renderer>& renderer) {
     if (damaged_) return false;
     if (!levels_.empty() && levels_.front()->belongsTo(renderer)) return true;
 
-    std::optional<Image> image = file_.empty() ? madeInMemory_ : Image::load(file_);
-    if (!image) {
-        damaged_ = true;
-        reportMissing("picture", name_);
-        return false;
+    const auto take = [&](const Decoding::Result& decoded) {
+        opaque_ = decoded.opaque;
+        levels_.clear();
+        for (const Image& image : decoded.levels) {
+            levels_.push_back(
+                std::make_shared<Texture>(renderer, image.width, image.height, Texture::Use::drawnFrom));
+            levels_.back()->write(image);
+        }
+    };
+    if (decodingAhead_) {
+        take(std::exchange(decodingAhead_, nullptr)->result());
+    } else if (file_.empty()) {
+        take(Decoding::prepare(madeInMemory_));
+    } else {
+        take(Decoding(file_).result());
     }
-    opaque_ = image->opaque();
-    levels_.clear();
-    for (int level = 0; level <= halvings; ++level) {
-        if (level > 0) image = image->halved();
-        levels_.push_back(
-            std::make_shared<Texture>(renderer, image->width, image->height, Texture::Use::drawnFrom));
-        levels_.back()->write(*image);
-    }
-    return true;
+
+    damaged_ = levels_.empty();
+    if (damaged_) reportMissing("picture", name_);
+    return !damaged_;
+}
+
+PictureCache::PictureCache(std::filesystem::path assetFolder) : assetFolder_(std::move(assetFolder)) {}
+
+PictureCache::~PictureCache() = default;
+
+void PictureCache::decodeAhead() {
+    decoder_ = std::make_unique<Decoder>();
 }
 
 std::shared_ptr<Picture> PictureCache::find(std::string_view name) {
@@ -50,7 +60,12 @@ std::shared_ptr<Picture> PictureCache::find(std::string_view name) {
         reportMissing("picture", name);
         return nullptr;
     }
-    return pictures_[std::string(name)] = std::make_shared<Picture>(std::string(name), file, *size);
+    const auto picture = std::make_shared<Picture>(std::string(name), file, *size);
+    if (decoder_) {
+        picture->decodingAhead_ = std::make_shared<Decoding>(file);
+        decoder_->add(picture->decodingAhead_);
+    }
+    return pictures_[picture->name()] = picture;
 }
 
 void PictureCache::releaseUnused() {

@@ -14,7 +14,10 @@
 
 namespace platform {
 
-/// A picture whose size is known at once and whose pixels are decoded when it is first drawn.
+class Decoder;
+class Decoding;
+
+/// A picture whose size is known at once and whose pixels are decoded by the time it is first drawn.
 class Picture {
 public:
     Picture(std::string name, std::filesystem::path file, Size size);
@@ -29,6 +32,7 @@ public:
     Size size() const { return size_; }
 
 private:
+    friend class PictureCache;
     friend class Renderer;
 
     /// Makes sure that `levels_` are `renderer`'s. False for a file that turns out to be damaged.
@@ -36,6 +40,7 @@ private:
 
     std::string name_;
     std::filesystem::path file_;
+    std::shared_ptr<Decoding> decodingAhead_;
     Image madeInMemory_;
     Size size_;
     /// The picture, then copies of half the size each, from which it shrinks without shimmering.
@@ -47,7 +52,12 @@ private:
 /// Shares the pictures of the asset folder among the nodes that show them.
 class PictureCache {
 public:
-    explicit PictureCache(std::filesystem::path assetFolder) : assetFolder_(std::move(assetFolder)) {}
+    explicit PictureCache(std::filesystem::path assetFolder);
+    ~PictureCache();
+
+    /// From now on, pictures are decoded in the background as soon as they are found. A run that never draws
+    /// leaves this off, and never decodes.
+    void decodeAhead();
 
     /// Null, and reported as missing, when the file is absent or damaged.
     std::shared_ptr<Picture> find(std::string_view name);
@@ -58,6 +68,7 @@ public:
 private:
     std::filesystem::path assetFolder_;
     std::map<std::string, std::shared_ptr<Picture>, std::less<>> pictures_;
+    std::unique_ptr<Decoder> decoder_;
 };
 
 }  // namespace platform

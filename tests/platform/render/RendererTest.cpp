@@ -120,22 +120,26 @@ TEST_F(Drawing, ShowsADesignAreaOfAnotherShapeWholeBetweenBlackMargins) {
     EXPECT_EQ(renderer.viewport().toDesign({70, 20}), Vec2(10, 90));
 }
 
-TEST_F(Drawing, DecodesPicturesOnFirstUseAndLeavesOutDamagedOnes) {
+TEST_F(Drawing, DecodesPicturesOnFirstUseOrAheadAndLeavesOutDamagedOnes) {
     const TempFolder assets;
     for (const char* name : {"good.png", "cut.png"}) ASSERT_TRUE(redCorner().savePng(assets / name));
     std::filesystem::resize_file(assets / "cut.png", 40);
     std::ofstream(assets / "text.png") << "not a picture";
-    forgetMissing();
 
-    PictureCache cache(assets.path());
-    EXPECT_EQ(cache.find("text.png"), nullptr);
-    EXPECT_EQ(cache.find("absent.png"), nullptr);
-    EXPECT_EQ(cache.find("cut.png")->size(), Size(64, 64));
-    stretch(renderer, *cache.find("good.png"), whole);
-    stretch(renderer, *cache.find("cut.png"), whole);
-    EXPECT_EQ(at(50, 150), color::red);
-    EXPECT_THAT(missingAssets(),
-                testing::ElementsAre("picture absent.png", "picture cut.png", "picture text.png"));
+    for (const bool ahead : {false, true}) {
+        renderer.beginFrame(size);
+        forgetMissing();
+        PictureCache cache(assets.path());
+        if (ahead) cache.decodeAhead();
+        EXPECT_EQ(cache.find("text.png"), nullptr);
+        EXPECT_EQ(cache.find("absent.png"), nullptr);
+        EXPECT_EQ(cache.find("cut.png")->size(), Size(64, 64));
+        stretch(renderer, *cache.find("good.png"), whole);
+        stretch(renderer, *cache.find("cut.png"), whole);
+        EXPECT_EQ(at(50, 150), color::red);
+        EXPECT_THAT(missingAssets(),
+                    testing::ElementsAre("picture absent.png", "picture cut.png", "picture text.png"));
+    }
 }
 
 TEST(Pictures, AreSharedWhileHeldAndReleasedAfterwards) {
