@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/base/Log.h"
-#include "platform/render/Decoder.h"
+#include "platform/render/PictureDecoder.h"
 
 namespace platform {
 
@@ -48,7 +48,7 @@ PictureCache::PictureCache(std::filesystem::path assetFolder) : assetFolder_(std
 PictureCache::~PictureCache() = default;
 
 void PictureCache::decodeAhead() {
-    decoder_ = std::make_unique<Decoder>();
+    decoder_ = std::make_unique<PictureDecoder>();
 }
 
 std::shared_ptr<Picture> PictureCache::find(std::string_view name) {

@@ -14,7 +14,7 @@
 
 namespace platform {
 
-class Decoder;
+class PictureDecoder;
 class Decoding;
 
 /// A picture whose size is known at once and whose pixels are decoded by the time it is first drawn.
@@ -68,7 +68,7 @@ public:
 private:
     std::filesystem::path assetFolder_;
     std::map<std::string, std::shared_ptr<Picture>, std::less<>> pictures_;
-    std::unique_ptr<Decoder> decoder_;
+    std::unique_ptr<PictureDecoder> decoder_;
 };
 
 }  // namespace platform

@@ -34,9 +34,9 @@ private:
 
 /// A thread that decodes pictures between their being asked for and their first being drawn. For a new scene
 /// that is the first half of the fade, so its first frame need not wait for them.
-class Decoder {
+class PictureDecoder {
 public:
-    Decoder();
+    PictureDecoder();
 
     /// Work that nobody holds any more by its turn is passed over.
     void add(std::weak_ptr<Decoding> decoding);

@@ -1,4 +1,4 @@
-#include "platform/render/Decoder.h"
+#include "platform/render/PictureDecoder.h"
 
 #include <SDL_image.h>
 
@@ -25,18 +25,18 @@ const Decoding::Result& Decoding::result() {
     return result_;
 }
 
-Decoder::Decoder() {
+PictureDecoder::PictureDecoder() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Left to the first load, two threads might do it at once.
     worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
 }
 
-void Decoder::add(std::weak_ptr<Decoding> decoding) {
+void PictureDecoder::add(std::weak_ptr<Decoding> decoding) {
     const std::lock_guard lock(mutex_);
     queue_.push_back(std::move(decoding));
     added_.notify_one();
 }
 
-void Decoder::work(const std::stop_token& stop) {
+void PictureDecoder::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (added_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
         const auto decoding = queue_.front().lock();
