@@ -1,0 +1,100 @@
+#include "platform/storage/FileIo.h"
+#include "tests/online/OnlineTest.h"
+
+namespace orlena {
+namespace {
+
+using Login = OnlineTest;
+
+TEST_F(Login, RegistersOnceAndLogsInAtEveryVisit) {
+    const Player first(real_.url(), "first");
+    visit({.settings = {{"name", "stale"}}, .server = real_.url()});
+    const Identity registered = account().identity();
+    EXPECT_EQ(setting("playerID").asInt(), 2);
+    EXPECT_EQ(setting("name").asString(), "USER");
+    EXPECT_EQ(setting("entry").asString(), "20260131120000");
+    ASSERT_THAT(registered.pass, testing::MatchesRegex("[a-zA-Z0-9]{40}"));
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder())) {
+        if (!file.is_regular_file()) continue;
+        EXPECT_EQ(readFile(file.path())->find(registered.pass), std::string::npos) << file;
+    }
+
+    const std::string oldCode = shared().code;
+    visitRealServer();
+    EXPECT_EQ(account().identity(), registered);
+    EXPECT_EQ(first.ask("information", {{"playerID", "2"}, {"code", shared().code}}).status, 200);
+    EXPECT_EQ(first.ask("information", {{"playerID", "2"}, {"code", oldCode}}).status, 403);
+}
+
+TEST_F(Login, TriesFiveCredentialsAndKeepsTheOneThatWasTaken) {
+    visit({.server = fake_.url()});
+    std::set<std::string> tried;
+    for (auto& body : fake_.take("setEntry")) tried.insert(body["pass"]);
+    EXPECT_THAT(tried, SizeIs(5));
+    EXPECT_EQ(account().identity(), Identity{});
+
+    fake_.answer("setEntry", FakeServer::refusal, FakeServer::refusal, "null");
+    fake_.answer("getEntry", R"({"id":12.7})");
+    visit({.server = fake_.url()});
+    auto attempts = fake_.take("setEntry");
+    ASSERT_THAT(attempts, SizeIs(3));
+    EXPECT_THAT(attempts[2], IsSupersetOf(FakeServer::Body{{"name", "USER"}, {"os", "other"}}));
+    const FakeServer::Body credential{{"pass", attempts[2]["pass"]}, {"entry", attempts[2]["entry"]}};
+    EXPECT_THAT(fake_.take("getEntry"), ElementsAre(credential));
+    EXPECT_THAT(fake_.take("login"), ElementsAre(IsSupersetOf(credential)));
+    EXPECT_EQ(account().identity(), (Identity{12, "USER", credential.at("pass"), credential.at("entry")}));
+}
+
+TEST_F(Login, StoresNothingWithoutAnIdThatItCanKeep) {
+    fake_.answer("setEntry", "{}");
+    for (const char* reply : {FakeServer::refusal, "null", R"({"id":"12"})", R"([{"id":12}])", "<html>",
+                              R"({"id":4294967297})"}) {
+        fake_.answer("getEntry", reply);
+        visit({.server = fake_.url()});
+        EXPECT_EQ(account().identity(), Identity{}) << reply;
+        EXPECT_THAT(fake_.take("login"), IsEmpty()) << reply;
+    }
+}
+
+TEST_F(Login, HoldsBackTouchesUntilItEndsWhateverTheServerSays) {
+    fake_.answer("login", R"({"id":7})");
+    startBlank({.settings = {{"playerID", 5}}, .server = fake_.url()});
+    beginVisit();
+    tap(frame::centre);
+    wait(0.5);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    tap(frame::centre);
+    wait(0.5);
+    EXPECT_THAT(takeEvents(), ElementsAre("tap"));
+    EXPECT_EQ(setting("playerID").asInt(), 5);
+    EXPECT_THAT(fake_.take("setEntry"), IsEmpty());
+}
+
+TEST_F(Login, WaitsOutASilentServerOnlyOnce) {
+    fake_.answer("setEntry", FakeServer::silence);
+    visit({.server = fake_.url()});
+    EXPECT_THAT(fake_.take("setEntry"), SizeIs(1));
+}
+
+TEST_F(Login, MovesPlainPasswordsIntoProtectedStorage) {
+    visit({.settings = {{"playerID", 5}, {"pass", "old"}, {"alliancePass", "1234"}}, .server = fake_.url()});
+    EXPECT_EQ(fake_.take("login").at(0)["pass"], "old");
+    EXPECT_TRUE(setting("pass").isNull());
+
+    account().setAlliancePass("");
+    restart();
+    EXPECT_EQ(account().identity().pass, "old");
+    EXPECT_EQ(account().alliancePass(), "");
+}
+
+TEST_F(Login, LosesNoCredentialWhenProtectedStorageCannotBeWritten) {
+    const auto blockSecrets = [this] { create_directories(dataFolder() / "secrets.plist" / "in the way"); };
+    visit({.prepare = blockSecrets, .server = real_.url()});
+    EXPECT_TRUE(setting("playerID").isNull());
+
+    visit({.settings = {{"playerID", 5}, {"pass", "old"}}, .prepare = blockSecrets, .server = fake_.url()});
+    EXPECT_EQ(setting("pass").asString(), "old");
+}
+
+}  // namespace
+}  // namespace orlena
