@@ -36,9 +36,9 @@ void Alliance::backIn() {
 
 void Alliance::allianceShow() {
     backdrop = addBackdrop(0, color::black, {2 * frame::width, 2 * frame::height});
-    add(sprite("res/alliance/title2.png"),
-        {.at = frame::at(0, 0.86), .anchor = Anchor::left, .scale = 0.5, .z = 2});
     container = add(platform::container(frame::size), {.at = frame::centre});
+    container->add(sprite("res/alliance/title2.png"),
+                   {.at = frame::at(0, 0.86), .anchor = Anchor::left, .scale = 0.5, .z = 2});
     addButtons();
     listBackground = container->add(sprite("res/home/stage/s1.jpg"), {.at = frame::centre, .cascade = true});
     getAlliance();

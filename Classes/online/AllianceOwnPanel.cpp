@@ -5,7 +5,6 @@ namespace orlena {
 namespace {
 
 constexpr TextStyle panelText = style::outlined(28);
-constexpr float textWidth = 340;
 constexpr double signRow = 0.13;
 constexpr float leaderScale = 0.42F;
 
@@ -62,9 +61,9 @@ void Alliance::showOwnAlliance(const Value& own) {
     const auto addLine = [this](const NodePtr& text, double up) {
         ownPanel->add(text, {.at = ownPanel->fraction(0.5, up)});
     };
-    addLine(fittedLabel(own["name"].asString(), panelText, textWidth), 0.91);
+    addLine(fittedLabel(own["name"].asString(), panelText, 304), 0.91);
     addLine(label(fmt::format("Alliance ID : {}", ownAllianceId), panelText), 0.7);
-    addLine(label(own["comment"].asString(), panelText.wrapped(textWidth).leading(34)), 0.5);
+    addLine(label(own["comment"].asString(), panelText.wrapped(368).leading(34)), 0.5);
     addLine(label(fmt::format("{} / 100", own["vol"].asInt()), panelText), 0.3);
     if (own["passkey"].asInt() != 0) {
         ownPanel->add(sprite("res/item/lock.png"),

@@ -5,9 +5,11 @@
 namespace orlena {
 
 bool AllianceSearch::init() {
-    const auto strip = add(rectangle({frame::width, 200}, color::black),
-                           {.at = frame::at(0.5, 0), .anchor = Anchor::bottom, .opacity = 160});
-    strip->add(digitsBox(280, "ID"), {.at = strip->fraction(0.5, 0.7)})->onReturn([this](EditBox& box) {
+    // Opaque, or the buttons that it covers would seem to be its own.
+    const auto strip = add(rectangle({frame::width, 224}, {10, 20, 26}),
+                           {.at = frame::at(0.5, 0), .anchor = Anchor::bottom});
+    strip->add(sprite("res/home/bar.png"), {.at = strip->fraction(0.5, 1)});
+    strip->add(digitsBox(280, "ID"), {.at = Vec2{320, 140}})->onReturn([this](EditBox& box) {
         search(box.text());
     });
 
@@ -15,8 +17,8 @@ bool AllianceSearch::init() {
         buttonMotion(sender, signScale, SeCue::ORGEL1);
         search("");
     };
-    strip->add(backButton([this] { close(0.2); }), {.at = strip->fraction(0.5, 0.25)});
-    strip->add(signButton("すべて", listAll), {.at = strip->fraction(0.8, 0.25)});
+    strip->add(backButton([this] { close(0.2); }), {.at = Vec2{320, 50}});
+    strip->add(signButton("すべて", listAll), {.at = Vec2{512, 50}});
     return true;
 }
 

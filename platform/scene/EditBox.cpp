@@ -107,11 +107,13 @@ void EditBox::refresh() {
     label_->setStyle(empty ? options_.style.colored(options_.placeholderColor) : options_.style);
     label_->setText(empty ? options_.placeholder : shown);
 
-    // While typing, a long text slides left to keep its end in sight.
+    // A long text slides left to keep its end in sight while it is typed, and shrinks to fit afterwards.
+    const float room = width() - 2 * padding;
+    label_->setScale(focused() || label_->width() <= room ? 1 : room / label_->width());
+    const float spare = room - label_->bounds().size.width;
+    const float start =
+        options_.style.align == Align::centre ? std::min(spare / 2, spare) : std::min(0.0F, spare);
     const float textWidth = empty ? 0 : label_->width();
-    const float spare = width() - 2 * padding - label_->width();
-    const float indent = options_.style.align == Align::centre ? spare / 2 : 0;
-    const float start = spare >= 0 ? indent : (focused() ? spare : 0);
     label_->setPosition({start, height() / 2});
     caret_->set({.at = Vec2{padding + start + textWidth + 1, height() / 2}, .visible = focused()});
 }
