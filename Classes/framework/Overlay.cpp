@@ -1,9 +1,5 @@
 #include "framework/Overlay.h"
 
-#include <limits>
-
-#include "framework/Widgets.h"
-
 namespace orlena {
 
 Overlay::Overlay() {
@@ -14,7 +10,7 @@ Overlay::Overlay() {
 
 void Overlay::close(double seconds) {
     if (std::exchange(closing_, true)) return;
-    add(touchShield(), {.z = std::numeric_limits<int>::max()});
+    for (const auto& child : children()) child->setTouchable(false);
     slideOut(seconds);
 }
 

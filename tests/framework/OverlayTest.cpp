@@ -38,6 +38,31 @@ TEST_F(Overlays, ADialogAnswersOnceHoweverOftenItIsTapped) {
     EXPECT_THAT(overlays(), IsEmpty());
 }
 
+TEST_F(Overlays, AButtonThatIsHeldWhileItsDialogBeginsToCloseDoesNothing) {
+    Modal& dialog = open(Modal::create());
+    dialog.setYes(yes);
+    const Vec2 point = findText("はい").at;
+    driver().down(point);
+    dialog.modalDelete();
+    driver().up(point);
+    wait(0.5);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
+TEST_F(Overlays, TheDailyBonusStandsOnItsOwnLowPanel) {
+    Modal& dialog = open(Modal::create());
+    dialog.setDailyBonusOk(note("ok"));
+    dialog.setTitleAndStr("home", 1);
+    shot("daily-bonus");
+    EXPECT_FALSE(hasPicture("res/dialog/dialog.png"));
+    const ScreenNode panel = findPicture("res/dialog/dialog2.png");
+    EXPECT_NEAR(panel.at.y, 341.7, 0.01);
+    EXPECT_NEAR(findText(Kavel::createModalTitle("home", 1)).at.y, panel.at.y + panel.size.height / 2 - 35,
+                0.01);
+    tapText("OK");
+    EXPECT_THAT(takeEvents(), ElementsAre("ok"));
+}
+
 TEST_F(Overlays, EachKindOfRefusalHasItsSound) {
     open(Modal::create()).setYes(yes);
     tapText("いいえ");
