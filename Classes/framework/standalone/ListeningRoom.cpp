@@ -51,7 +51,7 @@ void ListeningRoom::fillRow(Node& row, std::string text, float fontSize, std::fu
         play();
     };
     // The rows scroll across the moon in the window, which is as white as they are.
-    row.add(label(std::move(text), style::heavy(fontSize).outlined({24, 14, 30}, 2)),
+    row.add(label(std::move(text), style::heavy(fontSize).outlined({24, 14, 30}, 2).leading(fontSize + 4)),
             {.at = row.fraction(0.1, 0.5), .anchor = Anchor::left, .z = 5});
     row.add(button("res/config/ok.png", press), {.at = row.fraction(0.8, 0.5), .z = 1});
 }
