@@ -62,13 +62,13 @@ void Modal::setYes(Handler onYes) {
     addYesAndNo(std::move(onYes), backCue, backCue, {});
 }
 
-void Modal::setYes(Handler onYes, Handler onNo) {
-    addYesAndNo(std::move(onYes), {}, {}, std::move(onNo));
+void Modal::setYes(Handler onYes, const Handler& onNo) {
+    addYesAndNo(std::move(onYes), {}, {}, onNo);
 }
 
-void Modal::setYes(Handler onYes, int noVoice, int closeVoice, Handler onNo) {
+void Modal::setYes(Handler onYes, int noVoice, int closeVoice, const Handler& onNo) {
     const auto saying = [](int cue) { return [cue] { criadx2le::playCueById(SoundSlot::VOICE, cue); }; };
-    addYesAndNo(std::move(onYes), saying(noVoice), saying(closeVoice), std::move(onNo));
+    addYesAndNo(std::move(onYes), saying(noVoice), saying(closeVoice), onNo);
 }
 
 void Modal::addYesAndNo(Handler onYes, const Refusal& noSound, const Refusal& closeSound,

@@ -37,8 +37,8 @@ public:
     // Yes leaves the closing to `onYes`. No and the close button always close the dialog; they sound the
     // back cue only in the first form.
     void setYes(Handler onYes);
-    void setYes(Handler onYes, Handler onNo);
-    void setYes(Handler onYes, int noVoice, int closeVoice, Handler onNo = {});
+    void setYes(Handler onYes, const Handler& onNo);
+    void setYes(Handler onYes, int noVoice, int closeVoice, const Handler& onNo = {});
     /// OK calls `onOk`, if there is one, and closes the dialog without a sound.
     void setOk(Handler onOk = {});
     /// The same on a low panel over an undimmed screen. Set the texts afterwards.

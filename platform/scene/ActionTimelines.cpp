@@ -13,10 +13,13 @@ constexpr double endless = std::numeric_limits<double>::infinity();
 template <class Self>
 class Cloneable : public Step {
 public:
-    using Step::Step;
     std::unique_ptr<Step> clone() const final {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }
+
+private:
+    friend Self;
+    explicit Cloneable(double seconds) : Step(seconds) {}
 };
 
 class Sequence final : public Cloneable<Sequence> {
@@ -130,7 +133,10 @@ Action together(std::vector<Action> actions) {
 }
 
 Action repeat(int times, Action action) {
-    return sequence(std::vector(static_cast<std::size_t>(std::max(times, 0)), std::move(action)));
+    if (times <= 0) return delay(0);
+    std::vector rounds(static_cast<std::size_t>(times - 1), action);
+    rounds.push_back(std::move(action));
+    return sequence(std::move(rounds));
 }
 
 Action forever(Action action) {

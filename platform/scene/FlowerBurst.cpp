@@ -30,7 +30,7 @@ std::shared_ptr<Picture> sharedGlow() {
             pixels.insert(pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(255 * strength)});
         }
     }
-    auto glow = Picture::fromPixels(side, side, std::move(pixels));
+    auto glow = Picture::fromPixels(side, side, pixels);
     shared = glow;
     return glow;
 }

@@ -27,6 +27,14 @@ struct TextStyle {
     float width = 0;
     Align align = Align::centre;
 
+    /// A copy with one member changed. Clang can evaluate the others only if this is defined before them.
+    template <class T>
+    constexpr TextStyle with(T TextStyle::*member, T value) const {
+        TextStyle result = *this;
+        result.*member = value;
+        return result;
+    }
+
     constexpr TextStyle sized(float value) const { return with(&TextStyle::size, value); }
     constexpr TextStyle colored(Color value) const { return with(&TextStyle::color, value); }
     constexpr TextStyle spaced(float value) const { return with(&TextStyle::letterSpacing, value); }
@@ -38,14 +46,6 @@ struct TextStyle {
     }
     constexpr TextStyle shadowed(int opacity, Vec2 offset) const {
         return with(&TextStyle::shadowOpacity, opacity).with(&TextStyle::shadowOffset, offset);
-    }
-
-private:
-    template <class T>
-    constexpr TextStyle with(T TextStyle::*member, T value) const {
-        TextStyle result = *this;
-        result.*member = value;
-        return result;
     }
 };
 
