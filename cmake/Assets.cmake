@@ -22,3 +22,4 @@ add_custom_target(bake ALL DEPENDS ${CMAKE_BINARY_DIR}/assets.stamp)
 
 install(DIRECTORY ${ORLENA_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/orlena PATTERN ".baked.json" EXCLUDE
         PATTERN ".parts" EXCLUDE)
+install(FILES ${CMAKE_SOURCE_DIR}/NOTICE TYPE DOC)

@@ -146,6 +146,16 @@ TEST(BakedSound, VoicesAreEvenAndNeverKeepThePlayerWaiting) {
     }
 }
 
+TEST(BakedSound, EveryVoiceThatTheCodeNamesHasACue) {
+    constexpr std::pair<int, int> runs[] = {{31, 37},   {39, 57},   {59, 64},   {98, 108},
+                                            {110, 114}, {165, 167}, {170, 170}, {172, 175},
+                                            {177, 181}, {202, 207}, {215, 215}, {217, 217}};
+    const CueSheet sheet = CueSheet::load(folder / "voice.acb").value();
+    for (const auto& [first, last] : runs) {
+        for (int number = first; number <= last; ++number) EXPECT_TRUE(sheet.find(number)) << number;
+    }
+}
+
 TEST(BakedSound, TheSettingsLoadAndTheLooseEffectPlaysToItsEnd) {
     Audio audio(folder, Audio::Output::silent);
     forgetMissing();

@@ -47,6 +47,15 @@ def read_yaml(source):
         raise SourceError(source, error) from None
 
 
+def read_sections(source, *names):
+    """A YAML file that must have each of `names` at its top level."""
+    contents = read_yaml(source)
+    for name in names:
+        if not isinstance(contents, dict) or contents.get(name) is None:
+            raise SourceError(source, f"expected `{name}`")
+    return contents
+
+
 def run_tool(command, stdin=None):
     """Runs an external tool and returns its output; its complaint becomes the job's failure."""
     result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True, check=False)

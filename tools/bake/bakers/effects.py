@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from job import PARTS, Job, SourceError, read_yaml
+from job import PARTS, Job, SourceError, read_sections
 from sound import orchestra, studio
 from sound.sheet import Cue, sheet_job, sound_job
 
@@ -53,7 +53,7 @@ def write_settings(folder, output, limiter):
 
 def jobs(assets):
     source = assets / "sound/effects.yaml"
-    effects = read_yaml(source)
+    effects = read_sections(source, "sheet")
 
     def effect_job(output, effect):
         return sound_job(source, output, write_effect, (effect,), (orchestra, studio), cost=1)

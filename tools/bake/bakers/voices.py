@@ -6,7 +6,7 @@ Lines come from assets/sound/voices.yaml, from the tables that name a `speaker`,
 import hashlib
 
 from bakers import stories, tables
-from job import PARTS, SourceError, read_yaml
+from job import PARTS, SourceError, read_sections
 from sound import beats, singer, studio
 from sound.sheet import Cue, sheet_job, sound_job
 
@@ -22,12 +22,14 @@ def table_lines(source, table):
     for row in table["rows"]:
         speaker = row.get("speaker", table.get("speaker"))
         if speaker and row.get("voice") and row.get("str"):
+            if not str(row["voice"]).isdecimal():
+                raise SourceError(source, f"voice {row['voice']} is not a number")
             yield source, int(row["voice"]), f"voice{row['voice']}", speaker, str(row["str"])
 
 
 def jobs(assets):
     source = assets / "sound/voices.yaml"
-    voices = read_yaml(source)
+    voices = read_sections(source, "singers", "rows")
 
     def cue(origin, number, name, speaker, text):
         if speaker not in voices["singers"]:
