@@ -75,6 +75,7 @@ class Bake(unittest.TestCase):
     def test_a_faulty_source_stops_the_bake_with_its_name_and_the_reason(self):
         figure = {"characters/doll.svg.j2": picture("body", '<rect width="4" height="4"/>')}
         rig = "{number: 1, parts: {body: hip}, blink: {parent: hip, pivot: [0, 0], at: [9]}, bones: {hip: %s}}"
+        stage = {"stories/staging.yaml": "{cast: {}, faces: [], marks: {}}"}
         for baker, name, text, reason, others in [
             ("pictures", "kit/palette.j2", "\n{% set ink = %}", ":2: Expected an expression", SOURCES),
             ("pictures", "pictures/a.svg.j2", picture("a.png", "{{ mauve }}"), ":1: 'mauve' is undefined", {}),
@@ -85,12 +86,15 @@ class Bake(unittest.TestCase):
             ("fonts", "fonts.yaml", "{faces: {a.ttf: /no/such.otf}, bitmaps: {}}", "No such file.*such.otf", {}),
             ("tables", "tables/talk.yaml", "rows: [", "while parsing", {}),
             ("tables", "tables/talk.yaml", "rows: 3", "a list of entries", {}),
+            ("stories", "stories/1.yaml", "[narration: あ, ghost calm: い]", "line 2: .*'ghost'", stage),
+            ("stories", "stories/1.yaml", "", "a list of lines", stage),
+            ("stories", "stories/staging.yaml", "cast: {}", "expected `faces`", {}),
             ("music", "sound/music/waltz.abc", "X:1\nM:3/4\nL:1/8\nQ:1/4=90\nK:C\nV:kazoo\nC6 |", "instrument", {}),
             ("effects", "sound/effects.yaml", "sheet: {TAP: {}}", "'cue' is missing", {}),
             ("effects", "sound/effects.yaml", "", "expected `sheet`", {}),
-            ("voices", "sound/voices.yaml", "{singers: {}, rows: [{voice: 1, speaker: 4, str: あ}]}", "speaker 4", {}),
-            ("voices", "sound/voices.yaml", "{singers: {}, rows: [{voice: ten, speaker: 1, str: あ}]}", "ten", {}),
-            ("voices", "sound/voices.yaml", "rows: []", "expected `singers`", {}),
+            ("voices", "sound/voices.yaml", "{singers: {}, rows: [{voice: 1, speaker: 4, str: あ}]}", "speaker 4", stage),
+            ("voices", "sound/voices.yaml", "{singers: {}, rows: [{voice: ten, speaker: 1, str: あ}]}", "ten", stage),
+            ("voices", "sound/voices.yaml", "rows: []", "expected `singers`", stage),
         ]:
             with self.subTest(text):
                 shop = Workshop(self, others | {name: text})

@@ -5,7 +5,7 @@ a script is described in docs/stories.md.
 """
 
 from bakers.tables import table_job
-from job import SourceError, read_yaml
+from job import SourceError, read_sections, read_yaml
 
 DIRECTIONS = {"bg", "bgm", "event", "at", "as"}
 
@@ -66,10 +66,12 @@ class Stage:
 
 def scripts(assets):
     """Yields (source path, [(table entry, speaker or None)]) for every story."""
-    staging = read_yaml(assets / "stories/staging.yaml")
+    staging = read_sections(assets / "stories/staging.yaml", "cast", "faces", "marks")
     for source in sorted((assets / "stories").glob("[0-9]*.yaml")):
-        stage, lines = Stage(staging), []
-        for number, line in enumerate(read_yaml(source), 1):
+        script, stage, lines = read_yaml(source), Stage(staging), []
+        if not isinstance(script, list):
+            raise SourceError(source, "expected a list of lines")
+        for number, line in enumerate(script, 1):
             try:
                 row, speaker = stage.row(line)
             except (ValueError, AttributeError) as error:
