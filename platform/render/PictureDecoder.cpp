@@ -45,6 +45,7 @@ void PictureDecoder::work(const std::stop_token& stop) {
         if (decoding) decoding->result();
         lock.lock();
     }
+    SDL_TLSCleanup();  // SDL keeps the last error of each thread, and frees it only for threads of its own.
 }
 
 }  // namespace platform
