@@ -1,5 +1,7 @@
 #include "platform/text/OutlineFont.h"
 
+#include <array>
+
 #include "platform/base/Log.h"
 #include "platform/text/Utf8.h"
 
@@ -17,7 +19,10 @@ OutlineFont::OutlineFont(const Typeface& own, const Typeface& fallback)
     : own_(own), fallback_(fallback), baselineDrop_(own.capHeight().value_or(usualCapHeight) / 2) {}
 
 OutlineFont::Glyph OutlineFont::lookUp(char32_t character) const {
-    for (const Typeface* typeface : {&own_, &fallback_}) {
+    std::array typefaces{&own_, &fallback_};
+    // Japanese sets its ellipsis in the middle of the line, as only the fallback does.
+    if (character == U'…') std::swap(typefaces[0], typefaces[1]);
+    for (const Typeface* typeface : typefaces) {
         if (const auto advance = typeface->advance(character)) return {typeface, character, *advance};
     }
     return {};

@@ -11,6 +11,10 @@ struct Ending {
     StageSelection selection{};
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << "story " << ending.story;
+}
+
 const Ending endings[] = {
     {1, 1, "Game", {0, 0, 1, 1}},
     {2, 3, "Game", {1, 1, 1, 1}},
@@ -30,9 +34,8 @@ class StoryEnd : public StoryTest, public testing::WithParamInterface<Ending> {
 protected:
     void readToTheEnd() {
         readTo(script.length());
-        wait(settle);
         EXPECT_FALSE(flow::changing());
-        tapStage();
+        finishLine();
     }
 };
 

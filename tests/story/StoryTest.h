@@ -51,12 +51,16 @@ protected:
 
     void tapStage() { tap(320, 640); }
 
+    void finishLine() {
+        wait(settle);
+        shot(fmt::format("story{}-{:02}", story_, reached_));
+        tapStage();
+    }
+
     /// Reads on until a line shows, letting each one settle. Events that take their time are waited for.
     void readTo(int lineNo) {
         while (reached_ < lineNo) {
-            wait(settle);
-            shot(fmt::format("story{}-{:02}", story_, reached_));
-            tapStage();
+            finishLine();
             const std::string next = script.line(++reached_).text;
             waitUntil([&] { return next.empty() ? texts().empty() : hasText(next); }, 10);
         }
