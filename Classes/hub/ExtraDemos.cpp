@@ -2,13 +2,36 @@
 
 #include "data/SampleRanking.h"
 #include "framework/Kavel.h"
-#include "framework/Styles.h"
+#include "framework/Widgets.h"
 #include "play/Ornaments.h"
+#include "play/ScoreCard.h"
+#include "play/TimerPlate.h"
 
 namespace orlena {
 namespace {
 
 constexpr TextStyle figureStyle = style::extra(font::number, 36).spaced(3);
+
+// The sample run, before its wave is cleared.
+constexpr int sampleScore = 124;
+constexpr int nextRankScore = 180;
+
+constexpr WaveClear sampleWave(float elapsed = 0) {
+    return {.waves = 3, .movesLeft = 10, .timeLimit = 20, .elapsed = elapsed, .magicCount = 4, .answerCount = 6};
+}
+
+std::shared_ptr<TimerPlate> createTimerPanel(Demo& demo, double up) {
+    constexpr float scale = 0.43F;
+    constexpr WaveClear wave = sampleWave();
+    demo.add(MovesPlate::create(wave.movesLeft),
+             {.at = demo.fraction(0.5, up) - Vec2{0, 2.5}, .scale = scale, .z = 2});
+    return demo.put(TimerPlate::create(wave.waves, sampleScore, wave.timeLimit), {0.5, up + 0.002},
+                    {.scale = scale, .z = 3});
+}
+
+void addFigure(Demo& demo, std::string text, float size, Vec2 point) {
+    demo.add(label(std::move(text), figureStyle.sized(size)), {.at = point, .anchor = Anchor::right, .z = 3});
+}
 
 /// A can on its saucer, which stands for a life.
 struct Can {
@@ -74,6 +97,18 @@ void showLostLife(Demo& demo) {
     demo.createArrow("DOWN", 32);
 }
 
+void showRunningTimer(Demo& demo, std::function<void(float)> onTick) {
+    constexpr float limit = sampleWave().timeLimit;
+    TimerPlate& timer = *createTimerPanel(demo, 0.53);
+    onTick(0);
+    timer.run(act::tween(limit, [&timer, onTick = std::move(onTick)](float progress) {
+        const float elapsed = progress * limit;
+        timer.setElapsed(elapsed);
+        timer.setTimerStage(timerStageAt(elapsed, limit));
+        onTick(elapsed);
+    }));
+}
+
 void showShrinkingLimits(Demo& demo) {
     const auto showLimits = [&demo](double across, int seconds, int moves) {
         demo.put(label(fmt::format("{}s", seconds), figureStyle), {across, 0.72});
@@ -84,6 +119,34 @@ void showShrinkingLimits(Demo& demo) {
     showLimits(0.1, 30, 20);
     showLimits(0.5, 20, 15);
     showLimits(0.9, 10, 10);
+}
+
+void showWaveFigures(Demo& demo, float elapsed) {
+    const auto timer = createTimerPanel(demo, 0.33);
+    timer->setElapsed(elapsed);
+    timer->add(selectionRing(), {.at = timer->fraction(0.165, 0.32), .scale = 0.9, .z = 3});
+    timer->add(selectionRing(), {.at = timer->fraction(0.56, 0.43), .z = 3});
+    timer->add(selectionRing(), {.at = timer->fraction(0.205, 0.86), .z = 3});
+    demo.put(nudgingArrow(0.6, 1, 1.2F, "res/game/explanation/arrow2.png"), {0.21, 0.48},
+             {.anchor = Anchor::bottomLeft});
+
+    const WaveClear wave = sampleWave(elapsed);
+    demo.put(excerpt("res/extra/score.png", {{0, 0}, {690, 200}}), {0.78, 0.71}, {.scale = 0.5, .z = 3});
+    addFigure(demo, std::to_string(wave.waves), 28, demo.fraction(0.99, 0.85));
+    addFigure(demo, std::to_string(wave.secondsLeft()), 28, demo.fraction(0.99, 0.71));
+    addFigure(demo, std::to_string(wave.movesLeft), 28, demo.fraction(0.99, 0.57));
+}
+
+void showWavePoints(Demo& demo, float elapsed) {
+    const WaveClear wave = sampleWave(elapsed);
+    const int score = sampleScore + wave.points();
+    demo.put(excerpt("res/extra/score.png", {{0, 210}, {690, 380}}), {0.5, 0.5}, {.scale = 0.5});
+    addMultiplier(demo, wave.timeMultiplier(), demo.fraction(0.56, 0.78));
+    addMultiplier(demo, wave.magicMultiplier(), demo.fraction(0.74, 0.78));
+    addFigure(demo, std::to_string(wave.points()), 32, demo.fraction(0.71, 0.57) - Vec2{0, 2});
+    addFigure(demo, std::to_string(score), 32, demo.fraction(0.81, 0.35) - Vec2{0, 2});
+    addFigure(demo, score < nextRankScore ? std::to_string(nextRankScore - score) : "RANK UP", 26,
+              demo.fraction(0.81, 0.192));
 }
 
 void showGlobes(Demo& demo) {

@@ -30,7 +30,10 @@ void Tips::tipNo2() {
         case 3: return showRandomTargets(createShow());
         case 4: return showSpareLives(createShow());
         case 5: return showLostLife(createShow());
+        case 6: return showRunningTimer(createShow(), [this](float elapsed) { timeElapsed = elapsed; });
         case 7: return showShrinkingLimits(createShow());
+        case 8: return showWaveFigures(createShow(), timeElapsed);
+        case 9: return showWavePoints(createShow(), timeElapsed);
         case 10: return showGlobes(createShow());
         case 11: return showSampleRanking(createShow());
         case 12: return showRankResult(createShow());
