@@ -17,7 +17,8 @@ constexpr int sampleScore = 124;
 constexpr int nextRankScore = 180;
 
 constexpr WaveClear sampleWave(float elapsed = 0) {
-    return {.waves = 3, .movesLeft = 10, .timeLimit = 20, .elapsed = elapsed, .magicCount = 4, .answerCount = 6};
+    return {
+        .waves = 3, .movesLeft = 10, .timeLimit = 20, .elapsed = elapsed, .magicCount = 4, .answerCount = 6};
 }
 
 std::shared_ptr<TimerPlate> createTimerPanel(Demo& demo, double up) {

@@ -44,7 +44,8 @@ void Demo::addSeal(Node& cell, bool met, std::string text) const {
 
 void Demo::createArrow(std::string word, float wordSize, Vec2 wordSpot) {
     add(nudgingArrow(0.6, 1, 1.2F), {.at = fraction(wordSpot.x, 0.6) - Vec2{10, 0}});
-    put(label(std::move(word), style::heavy(wordSize, ink::brown)), wordSpot);
+    // Set tight, so that the longest word still clears the cells on both sides.
+    put(label(std::move(word), style::heavy(wordSize, ink::brown).spaced(-2)), wordSpot);
 }
 
 void Demo::celebrate(std::string_view picture) {

@@ -36,10 +36,10 @@ TEST_F(LimitsCard, ShowsTheLimitsOfItsOwnKind) {
     shot("limits");
     const auto [waves, time, moves] = loadExtraLimits(files(), {7, 1, 1});
     using std::to_string;
-    EXPECT_THAT(texts(), ElementsAre("dirov 7x7 難関 特殊", to_string(time.first) + "s", to_string(time.decrease),
-                                     to_string(time.lowest) + "s", to_string(moves.first),
-                                     to_string(moves.decrease), to_string(moves.lowest),
-                                     to_string(waves) + " WAVE毎に減少", "OK"));
+    EXPECT_THAT(texts(),
+                ElementsAre("dirov 7x7 難関 特殊", to_string(time.first) + "s", to_string(time.decrease),
+                            to_string(time.lowest) + "s", to_string(moves.first), to_string(moves.decrease),
+                            to_string(moves.lowest), to_string(waves) + " WAVE毎に減少", "OK"));
     tapText("OK");
     wait(0.5);
     EXPECT_THAT(takeEvents(), ElementsAre("ok"));
@@ -69,8 +69,9 @@ protected:
     /// Where a stage's button is while the grid shows its top.
     static Vec2 buttonOf(int stage) { return {64 + 128 * ((stage - 1) % 5), 570 - 110 * ((stage - 1) / 5)}; }
     static bool buttonShows(int stage, std::string_view picture) {
-        return std::ranges::any_of(findAll(ScreenNode::Kind::picture, picture),
-                                   [&](const auto& node) { return (node.at - buttonOf(stage)).length() < 1; });
+        return std::ranges::any_of(findAll(ScreenNode::Kind::picture, picture), [&](const auto& node) {
+            return (node.at - buttonOf(stage)).length() < 1;
+        });
     }
 
     std::vector<int> started;

@@ -44,7 +44,8 @@ TEST_F(Lessons, EveryLessonRunsToItsButtonsAndBeginsAgainAsItBegan) {
     };
     std::vector<Case> cases;
     for (const int n : {1, 2, 3}) {
-        cases.push_back({fmt::format("rules{}", n), Explanation::create(n), PageTable::ofExplanation(files(), n)});
+        cases.push_back(
+            {fmt::format("rules{}", n), Explanation::create(n), PageTable::ofExplanation(files(), n)});
     }
     for (const int n : {1, 2}) {
         cases.push_back({fmt::format("tips{}", n), Tips::create(n), PageTable::ofTips(files(), n)});
@@ -114,7 +115,8 @@ TEST_F(Lessons, EachSamplePadMovesItsOwnRingAndKeepsThePage) {
     turn(3);
     const auto ringsAreOn = [](const ScreenNode& left, const ScreenNode& right) {
         const auto rings = picturesOf("res/game/select.png");
-        return rings.size() == 2 && (rings[0].at - left.at).length() < 1 && (rings[1].at - right.at).length() < 1;
+        return rings.size() == 2 && (rings[0].at - left.at).length() < 1 &&
+               (rings[1].at - right.at).length() < 1;
     };
     const auto erasers = picturesOf("res/game/select0.png");
     const auto ones = picturesOf("res/game/select1.png");
