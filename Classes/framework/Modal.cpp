@@ -8,10 +8,6 @@ namespace {
 constexpr float textWidth = 590;
 constexpr float buttonRow = 56;
 
-std::shared_ptr<Button> answer(std::string_view picture, std::string text, Button::Handler action) {
-    return captioned(button(picture, std::move(action)), std::move(text), style::heavy(54));
-}
-
 }  // namespace
 
 std::shared_ptr<Modal> Modal::create(std::string_view category, int no) {
@@ -86,9 +82,9 @@ void Modal::addYesAndNo(Handler onYes, const Refusal& noSound, const Refusal& cl
     };
 
     const auto buttons = menu();
-    yes_ = buttons->add(answer("res/dialog/yes.png", "はい", agree),
+    yes_ = buttons->add(answerButton("res/dialog/yes.png", "はい", agree),
                         {.at = Vec2{winSize.width * 0.75, buttonRow}, .scale = buttonScale});
-    buttons->add(answer("res/dialog/no.png", "いいえ", refusing(noSound)),
+    buttons->add(answerButton("res/dialog/no.png", "いいえ", refusing(noSound)),
                  {.at = Vec2{winSize.width * 0.25, buttonRow}, .scale = buttonScale});
     buttons->add(button("res/dialog/cancel.png", refusing(closeSound)),
                  {.at = Vec2{winSize.width - 4, winSize.height - 4}, .scale = 0.6});
@@ -101,7 +97,7 @@ void Modal::setOk(Handler onOk) {
         modalDelete();
     };
     const auto buttons = menu();
-    buttons->add(answer("res/dialog/yes.png", "OK", confirm),
+    buttons->add(answerButton("res/dialog/yes.png", "OK", confirm),
                  {.at = Vec2{winSize.width / 2, buttonRow}, .scale = buttonScale});
     setMenu(buttons);
 }

@@ -16,6 +16,9 @@ std::shared_ptr<T> captioned(std::shared_ptr<T> node, std::string text, const Te
 /// Takes every touch, anywhere on the screen, before what is behind it can.
 NodePtr touchShield();
 
+/// One of the captioned buttons along the foot of a dialog or card.
+std::shared_ptr<Button> answerButton(std::string_view picture, std::string text, Button::Handler action);
+
 /// A row of the options room, with its caption.
 std::shared_ptr<Button> optionButton(std::string text, Button::Handler action);
 

@@ -8,12 +8,6 @@ namespace {
 constexpr float answerScale = 0.58F;
 constexpr float closeScale = 0.6F;
 
-std::shared_ptr<Button> answer(std::string_view picture, std::string text, Button::Handler action) {
-    auto item = captioned(button(picture, std::move(action)), std::move(text), style::heavy(54));
-    item->setScale(answerScale);
-    return item;
-}
-
 }  // namespace
 
 void Pager::createData(Handler onOk, Handler onClose) {
@@ -44,10 +38,10 @@ void Pager::addButtons(Handler onOk, Handler onClose) {
     const auto buttons = menu();
     buttons->add(button("res/dialog/cancel.png", leaving(closeScale, std::move(onClose))),
                  {.at = cardFrame->fraction(1, 1) - Vec2{4, 4}, .scale = closeScale});
-    okButton = buttons->add(answer("res/dialog/yes.png", "OK", leaving(answerScale, std::move(onOk))),
-                            {.at = Vec2{cardFrame->width() * 0.75, buttonRow}});
-    againButton = buttons->add(answer("res/dialog/no.png", "もう一度", again),
-                               {.at = Vec2{cardFrame->width() * 0.25, buttonRow}});
+    okButton = buttons->add(answerButton("res/dialog/yes.png", "OK", leaving(answerScale, std::move(onOk))),
+                            {.at = Vec2{cardFrame->width() * 0.75, buttonRow}, .scale = answerScale});
+    againButton = buttons->add(answerButton("res/dialog/no.png", "もう一度", again),
+                               {.at = Vec2{cardFrame->width() * 0.25, buttonRow}, .scale = answerScale});
     setMenu(buttons);
 }
 
@@ -87,8 +81,8 @@ void Pager::setMenu(const std::shared_ptr<Menu>& buttons) {
 }
 
 void Pager::setYes(Button::Handler onYes) {
-    cardFrame->add(answer("res/dialog/yes.png", "はい", std::move(onYes)),
-                   {.at = Vec2{cardFrame->width() * 0.75, 56}, .z = 1});
+    cardFrame->add(answerButton("res/dialog/yes.png", "はい", std::move(onYes)),
+                   {.at = Vec2{cardFrame->width() * 0.75, 56}, .scale = answerScale, .z = 1});
 }
 
 void Pager::setOkData() {
