@@ -40,8 +40,11 @@ void LevelGrid::addStages(const Chapter& world, const Handler& onChoose) {
     const StageTable stages = StageTable::ofChapter(files(), world.no);
     const int rows = (stages.size() + columns - 1) / columns;
 
-    const auto view = add(scrollView(size()));
-    view->setContentHeight(rowHeight * static_cast<float>(rows));
+    const float gridHeight = rowHeight * static_cast<float>(rows);
+    // Four rows fill the view exactly, so only the bar can tell that there are more.
+    const auto view =
+        add(scrollView(size(), {.width = 6, .inset = {5, 16}, .alwaysShown = gridHeight > height()}));
+    view->setContentHeight(gridHeight);
     Node& grid = view->content();
     cursor = grid.add(selectionRing(), {.at = Vec2{360, 220}, .scale = 0.85, .z = 3, .visible = false});
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include "framework/BridgeData.h"
+#include "hub/Home.h"
+#include "tests/support/ScreenTest.h"
+
+namespace orlena {
+
+/// Tests of the hub, most of which begin in the home room with the title behind them.
+class HubTest : public ScreenTest {
+protected:
+    static constexpr int music = 0;
+    static constexpr int effects = 1;
+    static constexpr int voices = 2;
+    static constexpr Vec2 nothingToPress{320, 600};
+    static constexpr const char* back = "res/library/back.png";
+
+    /// Starts as if back from another scene.
+    void enterHub(int progress, Launch launch = {}) {
+        launch.settings.insert({{"progressNo", progress}, {"change1", true}, {"ex_tips", true}});
+        launch.scene = [] {
+            shared().titlePass = true;
+            return Home::scene();
+        };
+        start(launch);
+        wait(0.5);
+    }
+
+    void waitForTitle() {
+        waitUntil([] { return hasPicture("res/home/start.png"); });
+    }
+
+    /// Without waiting for anything to slide.
+    void pressRoom(Room room) { tap(roomButtonX(room), 43); }
+    void goTo(Room room) {
+        pressRoom(room);
+        wait(0.7);
+    }
+    /// Taps a picture and lets what follows settle.
+    void press(std::string_view picture, Caller caller = Caller::current()) {
+        tapPicture(picture, caller);
+        wait(0.7);
+    }
+    void choose(std::string_view text, Caller caller = Caller::current()) {
+        tapText(text, caller);
+        wait(0.7);
+    }
+
+    /// How many there are, in sight or not.
+    static int countOf(std::string_view name) {
+        return static_cast<int>(std::ranges::count(screen().nodes, name, &ScreenNode::name));
+    }
+    static bool showsDialog(std::string_view category, int no) {
+        return hasOverlay("Modal") && hasText(Kavel::createModalString(category, no).second);
+    }
+    static BridgeData& shared() { return *BridgeData::sharedData(); }
+
+    /// Takes the place of an asset table for this start. Call it from `Launch::prepare`.
+    static void replaceTable(std::string_view name, Array rows) {
+        const_cast<Array&>(files().table(name)) = std::move(rows);
+    }
+};
+
+}  // namespace orlena
