@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "editor/Edit.h"
 #include "framework/AdCard.h"
 #include "framework/RewardedLayer.h"
 #include "framework/SceneFlow.h"
@@ -20,19 +21,16 @@ namespace {
 flow::Makers sceneMakers() {
     flow::Makers makers;
     makers.hub = Home::scene;
-
     makers.play = Game::gameScene;
     makers.tutorial = [](int number, bool fromStory) { return Game::tutorialScene(true, number, fromStory); };
-
     makers.story = Novel::scene;
-
-    makers.editor = [] { return sceneOf(nullptr); };
+    makers.editor = Edit::scene;
     return makers;
 }
 
 ScenePtr developerEditor() {
     BridgeData::sharedData()->developerSwitch = true;
-    return sceneMakers().editor();
+    return Edit::scene();
 }
 
 const std::pair<std::string_view, ScenePtr (*)()> standaloneScenes[] = {
@@ -49,7 +47,7 @@ ScenePtr firstScene(const LaunchOptions& options) {
     for (const auto& [name, maker] : standaloneScenes) {
         if (name == options.firstScene) makeScene = maker;
     }
-    if (!makeScene) return sceneMakers().hub();
+    if (!makeScene) return Home::scene();
 
     prepareFolders();
     prepareSound();

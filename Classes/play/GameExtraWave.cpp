@@ -31,15 +31,12 @@ void Game::createExtraShow() {
     runHeader_ =
         header_->add(RunHeader::create(header_->size(), extraRecords().bestScore(), bridgeData->life));
 
-    const auto tab = [](float drop) {
-        return Placement{.at = frame::at(1, 0.91) - Vec2{0, drop}, .anchor = Anchor::right, .scale = 0.6};
-    };
     addHudButton("res/extra/finish.png", {.at = Vec2{227, belowHeader}, .anchor = Anchor::top, .scale = 0.7},
                  [this] { askWhileHalted("game", dialog::finishRun, [this] { extraFinish(false); }); });
-    addHudButton("res/extra/reset.png", tab(0), [this] {
+    addHudButton("res/extra/reset.png", edgeTab(0.91, 0), [this] {
         askWhileHalted("game", dialog::giveUpWave, [this] { extraResult(WaveEnd::givenUp); });
     });
-    addHudButton("res/extra/pause.png", tab(80), [this] {
+    addHudButton("res/extra/pause.png", edgeTab(0.91, 1), [this] {
         inputEnabled = false;
         add(Pause::create([this] { inputEnabled = true; }), {.at = Vec2{}, .z = 50});
     });

@@ -34,8 +34,6 @@ constexpr Help hint{
 constexpr Help skip{
     .coins = 10, .firstDialog = 6, .lineWithTicket = 36, .lineWithoutTicket = 217, .lineWhenTaken = 37};
 
-constexpr float tabScale = 0.6F;
-
 /// zedoz grumbles at a skip that no can pays for.
 int grumble() {
     return Kavel::getRand(166, 167);
@@ -44,17 +42,14 @@ int grumble() {
 }  // namespace
 
 void Game::addHelpButtons() {
-    const auto tab = [](float drop) {
-        return Placement{.at = frame::at(1, 0.9) - Vec2{0, drop}, .anchor = Anchor::right, .scale = tabScale};
-    };
     const auto pressHint = [this](Button& sender) {
         if (!active()) return;
         const bool anyLeft = !board().hintsLeft().empty();
         buttonMotion(sender, tabScale, anyLeft ? SeCue::ORGEL1 : SeCue::WAND1);
         if (anyLeft) offerHint();
     };
-    hudMenu_->add(button("res/game/hint.png", pressHint), tab(0));
-    addHudButton("res/game/pass.png", tab(80), [this] { offerSkip(); });
+    hudMenu_->add(button("res/game/hint.png", pressHint), edgeTab(0.9, 0));
+    addHudButton("res/game/pass.png", edgeTab(0.9, 1), [this] { offerSkip(); });
 }
 
 void Game::offerHint() {

@@ -56,8 +56,9 @@ void PuzzleLayer::addSurroundings(std::shared_ptr<Label> title, Vec2 titlePlace,
     hudMenu_ = add(menu(), {.z = hudZ});
 }
 
-void PuzzleLayer::addTalkCorner() {
+TalkCorner& PuzzleLayer::addTalkCorner() {
     talkCorner_ = add(TalkCorner::create(bridgeData->lv, preferences().leftHand()), {.z = 1});
+    return *talkCorner_;
 }
 
 void PuzzleLayer::addGuide(Vec2 feet, std::string_view hiddenBeard, Callback onTap) {

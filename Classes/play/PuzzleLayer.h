@@ -45,6 +45,12 @@ protected:
     /// The top edge of the buttons that hang from the header.
     static constexpr float belowHeader = frame::height - 62;
 
+    /// The place of a tab at the right edge, `row` tabs below the fraction `up` of the frame's height.
+    static constexpr float tabScale = 0.6F;
+    static Placement edgeTab(double up, int row) {
+        return {.at = frame::at(1, up) - Vec2{0, 80 * row}, .anchor = Anchor::right, .scale = tabScale};
+    }
+
     bool inMode(GameMode mode) const { return bridgeData->gameMode == mode; }
 
     // The scene and its HUD: PuzzleHud.cpp
@@ -59,7 +65,7 @@ protected:
     void addSurroundings(std::string title);
     /// The same with the board size for a title, and with room for the extra mode's plates.
     void addExtraSurroundings();
-    void addTalkCorner();
+    TalkCorner& addTalkCorner();
     /// zedoz, standing on an invisible button.
     void addGuide(Vec2 feet, std::string_view hiddenBeard, Callback onTap);
     /// The guide as the way to the settings or, during an extra run, out of it.

@@ -36,6 +36,16 @@ void TalkCorner::showLine(int voice) {
     const TalkLine line = findTalkLine(files(), voice);
     talkLabel->setText(line.text);
     showFace(*talkCharacter, line.face);
+    if (!fleeting_) return;
+    constexpr int fading = 1;
+    talkBubble->stopActions(fading);
+    talkBubble->run(act::sequence(act::fadeIn(0.1), act::delay(1.4), act::fadeOut(0.2)), fading);
+}
+
+void TalkCorner::makeFleeting() {
+    fleeting_ = true;
+    // It must not be drawn with the character, who stays behind the number pad.
+    parent()->add(talkBubble, {.z = 4, .opacity = 0, .cascade = true});
 }
 
 void TalkCorner::moveToGrip(bool leftHand) {

@@ -15,12 +15,16 @@ public:
     /// Shows the words and the face that go with a voice.
     void showLine(int voice);
     void moveToGrip(bool leftHand);
+    /// Where buttons stand in its place, the bubble shows only for a moment after each line, in front of
+    /// them.
+    void makeFleeting();
 
 private:
     std::shared_ptr<Figure> talkCharacter;
     std::shared_ptr<Sprite> talkBubble;
     std::shared_ptr<Label> talkLabel;
     int lv_ = 0;
+    bool fleeting_ = false;
 };
 
 }  // namespace orlena

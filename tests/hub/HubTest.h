@@ -56,11 +56,6 @@ protected:
         return hasOverlay("Modal") && hasText(Kavel::createModalString(category, no).second);
     }
     static BridgeData& shared() { return *BridgeData::sharedData(); }
-
-    /// Takes the place of an asset table for this start. Call it from `Launch::prepare`.
-    static void replaceTable(std::string_view name, Array rows) {
-        const_cast<Array&>(files().table(name)) = std::move(rows);
-    }
 };
 
 }  // namespace orlena

@@ -169,4 +169,8 @@ void ScreenTest::writeFile(const std::filesystem::path& path, std::string_view b
     std::ofstream(folder_ / path, std::ios::binary) << bytes;
 }
 
+void ScreenTest::replaceTable(std::string_view name, Array rows) {
+    const_cast<Array&>(service<Files>().table(name)) = std::move(rows);
+}
+
 }  // namespace orlena

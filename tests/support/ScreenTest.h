@@ -139,6 +139,8 @@ public:
     platform::Value savedFile(const std::filesystem::path& path) const;
     /// Puts any bytes into the data folder, such as a damaged file.
     void writeFile(const std::filesystem::path& path, std::string_view bytes) const;
+    /// Takes the place of an asset table for this start. Call it from `Launch::prepare`.
+    static void replaceTable(std::string_view name, platform::Array rows);
 
 protected:
     void TearDown() override { quit(); }
