@@ -60,7 +60,8 @@ TEST_F(Help, AHintClearsACrossAndIsRefusedWhenNothingIsLeftToReveal) {
     // Two numbers too many keep the hints from solving the board.
     tapCell({0, 0});
     tapCell({1, 0});
-    for (const GridPos pos : board().hintsLeft()) place(pos, eraser);
+    choose(eraser);
+    for (const GridPos pos : board().hintsLeft()) tapCell(pos);
     for (int hint = 0; hint < 4; ++hint) {
         answer("res/game/hint.png", "はい");
         wait(2);

@@ -48,7 +48,11 @@ void ScreenTest::start(const Launch& launch) {
         .seed = launch.seed,
         .now = driver::parseLocalTime(launch.now).value(),
         .beforeLaunch = [&] { prepare(launch); },
-        .makeFirstScene = launch.scene});
+        .makeFirstScene = launch.scene,
+        .afterFrame =
+            [] {
+                if (musicCount() > 1) giveUp("two pieces of music play at once", Caller::current());
+            }});
 }
 
 void ScreenTest::start() {

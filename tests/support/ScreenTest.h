@@ -29,7 +29,8 @@ namespace orlena {
 ///     }
 ///
 /// Points are those of the 640 × 1139 frame. A step that cannot be taken (nothing to tap, a wait that runs
-/// out) ends the test, naming its line and what was on screen. The test also fails if any asset was missing.
+/// out) ends the test, naming its line and what was on screen. The test also fails if any asset was missing,
+/// or if two pieces of music ever play at once.
 /// While the game runs, `platform::service<T>()` reaches its services.
 class ScreenTest : public testing::Test {
 public:

@@ -28,7 +28,7 @@ std::optional<System::Time> parseLocalTime(const std::string& text) {
     return std::chrono::system_clock::from_time_t(seconds);
 }
 
-Driver::Driver(const Options& options) {
+Driver::Driver(const Options& options) : afterFrame_(options.afterFrame) {
     shell::Options game = options.game;
     game.size = game.size.value_or(defaultSize);
     forgetMissing();
@@ -49,6 +49,7 @@ Driver::~Driver() = default;
 void Driver::step() {
     service<HttpClient>().waitUntilIdle();
     host_->step(Application::frameInterval);
+    if (afterFrame_) afterFrame_();
 }
 
 void Driver::wait(double seconds) {

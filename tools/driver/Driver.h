@@ -42,6 +42,8 @@ public:
         std::function<void()> beforeLaunch;
         /// Builds the first scene, in place of the one that `game` names.
         std::function<platform::ScenePtr()> makeFirstScene;
+        /// Runs after every frame.
+        std::function<void()> afterFrame;
     };
 
     explicit Driver(const Options& options);
@@ -76,6 +78,7 @@ public:
     static int musicCount();
 
 private:
+    std::function<void()> afterFrame_;
     std::vector<StartedCue> sounds_;
     std::vector<std::string> openedUrls_;
     std::unique_ptr<shell::Host> host_;
