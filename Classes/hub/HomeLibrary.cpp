@@ -22,7 +22,7 @@ void addGlossaryEntry(ListView& list, const GlossaryEntry& entry) {
     const auto row = list.addRow(32 * static_cast<float>(entry.lineCount) + 80);
     const Vec2 corner{20, row->height()};
     // The term is ivory, which would not stand out from the parchment by itself.
-    row->add(rectangle({540, 34}, ink::brown), {.at = corner - Vec2{4, 2}, .anchor = Anchor::topLeft});
+    row->add(rectangle({520, 34}, ink::brown), {.at = corner - Vec2{4, 2}, .anchor = Anchor::topLeft});
     row->add(label("【" + entry.term + "】", style::medium(25, ink::ivory).outlined(ink::brownOutline, 1)),
              {.at = corner - Vec2{0, 2}, .anchor = Anchor::topLeft});
     row->add(label(entry.explanation, style::medium(23, color::black).wrapped(540).aligned(Align::left)),

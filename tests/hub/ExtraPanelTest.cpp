@@ -63,7 +63,7 @@ TEST_F(ExtraPanel, ClosedSizesSayWhatTheyWaitFor) {
             SCOPED_TRACE(fmt::format("size {} at progress {}", size, test.progress));
             press(world(size++));
             EXPECT_TRUE(notice == 0 ? hasPicture("res/extra/start/1.png") : showsDialog("exstage", notice));
-            notice == 0 ? press(back) : choose("OK");
+            notice == 0 ? press(back) : pressText("OK");
         }
     }
 }
@@ -79,7 +79,7 @@ TEST_F(ExtraPanel, ShowsTheBestRecordAndItsRankOnTheRealServer) {
     EXPECT_FALSE(hasPicture("res/extra/rank2.png"));
     press("res/extra/tips.png");
     EXPECT_THAT(overlays(), ElementsAre("ExtraStageTips"));
-    choose("OK");
+    pressText("OK");
     press(back);
     press(world(5));
     EXPECT_THAT(texts(), testing::IsSupersetOf({"1", "8", "900"}));
@@ -129,7 +129,7 @@ TEST_F(ExtraPanel, ResumesARestedRunOnlyOnYes) {
     EXPECT_EQ(countOf("res/extra/rest2.png"), 1);
     press(world(3));
     press("res/extra/start/2.png");
-    choose("いいえ");
+    pressText("いいえ");
     EXPECT_EQ(shared().gameMode, GameMode::NORMAL);
     EXPECT_TRUE(files().exists("save/r300.plist"));
 

@@ -5,18 +5,16 @@ namespace orlena {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class HomeRoom : public HubTest {
 protected:
     static constexpr const char* switchButton = "res/home/ccb.png";
 
     static std::shared_ptr<Figure> shownFigure() {
-        // The heroine's feet are on the window's very edge, so she does not count as in sight.
-        auto figures = screen().nodes;
-        std::erase_if(figures, [](const ScreenNode& node) {
-            return node.kind != ScreenNode::Kind::character || node.opacity == 0;
-        });
-        return figures.size() == 1 ? std::static_pointer_cast<Figure>(figures[0].node.lock()) : nullptr;
+        const auto shown = figures();
+        if (shown.size() != 1) throw std::logic_error(fmt::format("{} characters are shown", shown.size()));
+        return std::static_pointer_cast<Figure>(shown[0].node.lock());
     }
 
     /// Taps, and tells which of the character's lines comes up.
@@ -38,14 +36,13 @@ TEST_F(HomeRoom, GreetsAndSwitchesBetweenTheThreeCharacters) {
     EXPECT_THAT(cues(voices), ElementsAre(61));
     for (const std::string next : {"2", "3", "1"}) {
         press(switchButton);
-        ASSERT_TRUE(shownFigure());
         EXPECT_EQ(shownFigure()->project(), next);
     }
     EXPECT_THAT(cues(voices), ElementsAre(98, 165, 31));
 
     const Vec2 place = findPicture(switchButton).at;
     goTo(Room::options);
-    EXPECT_FALSE(shownFigure());
+    EXPECT_THAT(figures(), IsEmpty());
     tap(place);
     tap(20, 1000);
     EXPECT_THAT(cues(voices), ElementsAre(170)) << "neither the switch nor talk in another room";

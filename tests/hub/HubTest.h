@@ -4,12 +4,12 @@
 
 #include "framework/BridgeData.h"
 #include "hub/Home.h"
-#include "tests/support/ScreenTest.h"
+#include "tests/support/PlayTest.h"
 
 namespace orlena {
 
 /// Tests of the hub, most of which begin in the home room with the title behind them.
-class HubTest : public ScreenTest {
+class HubTest : public PlayTest {
 protected:
     static constexpr int music = 0;
     static constexpr int effects = 1;
@@ -43,7 +43,7 @@ protected:
         tapPicture(picture, caller);
         wait(0.7);
     }
-    void choose(std::string_view text, Caller caller = Caller::current()) {
+    void pressText(std::string_view text, Caller caller = Caller::current()) {
         tapText(text, caller);
         wait(0.7);
     }
@@ -51,6 +51,14 @@ protected:
     /// How many there are, in sight or not.
     static int countOf(std::string_view name) {
         return static_cast<int>(std::ranges::count(screen().nodes, name, &ScreenNode::name));
+    }
+    /// The characters that are not transparent. Their feet may be below the window.
+    static std::vector<ScreenNode> figures() {
+        auto nodes = screen().nodes;
+        std::erase_if(nodes, [](const ScreenNode& node) {
+            return node.kind != ScreenNode::Kind::character || node.opacity == 0;
+        });
+        return nodes;
     }
     static bool showsDialog(std::string_view category, int no) {
         return hasOverlay("Modal") && hasText(Kavel::createModalString(category, no).second);

@@ -37,7 +37,7 @@ TEST_F(Library, OpensUpWithTheStory) {
         const int allianceStep = (progress >= 10) + (progress >= 12);
         press(fmt::format("res/library/5-{}.png", allianceStep));
         EXPECT_TRUE(showsDialog("alliance", allianceStep + 1));
-        choose("OK");
+        pressText("OK");
         const int extraStep = 1 + (progress >= 6) + (progress >= 10);
         press(fmt::format("res/library/4-{}.png", extraStep));
         EXPECT_TRUE(extraStep == 3 ? hasPicture("res/extra/s3.png") : showsDialog("extra", extraStep));
@@ -50,9 +50,9 @@ TEST_F(Library, ReplaysOpenRowsAndExplainsClosedOnes) {
     enterLibrary(3);
     press(tutorials);
     EXPECT_EQ(countOf("res/home/textlist.png"), 3);
-    choose("?????");
+    pressText("?????");
     EXPECT_TRUE(showsDialog("tutorial", 1));
-    choose("OK");
+    pressText("OK");
     tapText(loadLibraryTitle(files(), LibraryCategory::tutorial, 1));
     EXPECT_EQ(scene(), "Game");
 
@@ -61,7 +61,7 @@ TEST_F(Library, ReplaysOpenRowsAndExplainsClosedOnes) {
     tap(320, 940 - 110 * 4.5);
     wait(0.3);
     EXPECT_TRUE(showsDialog("story", 5));
-    choose("OK");
+    pressText("OK");
     tapText("石の番人");
     EXPECT_EQ(scene(), "Novel");
 }

@@ -14,7 +14,7 @@ TEST_F(OptionsRoom, SettingsAndNewsCloseWhenTheRoomChanges) {
     for (const auto& [entry, overlay] :
          {std::pair{"持ち手＆音量変更", "Config"}, {"インフォメーション", "Information"}}) {
         goTo(Room::options);
-        choose(entry);
+        pressText(entry);
         EXPECT_THAT(overlays(), ElementsAre(overlay));
         goTo(Room::home);
         EXPECT_THAT(overlays(), IsEmpty());
@@ -35,7 +35,7 @@ TEST_F(OptionsRoom, OpensTheShippedPages) {
     for (const auto& [entry, page] : {std::pair{"プライバシーポリシー", "pages/privacy.html"},
                                       {"公式サイト", "pages/product.html"},
                                       {"お問い合わせ", "pages/contact.html"}}) {
-        choose(entry);
+        pressText(entry);
         EXPECT_TRUE(files().assetExists(page));
         EXPECT_THAT(driver().takeOpenedUrls(), ElementsAre(fileUrl(files().assetPath(page))));
     }
@@ -49,11 +49,11 @@ TEST_F(OptionsRoom, SaveDeleteForgetsTheStoryAndKeepsThePurse) {
         {.settings = {{"coin", 80}, {"ex600", true}, {"ex700", true}},
          .files = {{"save/1.plist", oneEntry}, {"save/r300.plist", oneEntry}, {"log/log.plist", oneEntry}}});
     goTo(Room::options);
-    choose("セーブデータ消去");
-    choose("いいえ");
+    pressText("セーブデータ消去");
+    pressText("いいえ");
     EXPECT_EQ(files().listFiles("save").size(), 2U);
 
-    choose("セーブデータ消去");
+    pressText("セーブデータ消去");
     tapText("はい");
     waitForScene("Home");
     EXPECT_TRUE(hasPicture("logo/0.png"));

@@ -20,7 +20,7 @@ protected:
     }
     void buy(int row) {
         press(ware(row));
-        choose("はい");
+        pressText("はい");
     }
     /// Coins, candles and cans, as stored.
     std::array<int, 3> purse() const {
@@ -35,11 +35,11 @@ TEST_F(Shop, EachTradeTakesItsPriceAndIsStored) {
     EXPECT_THAT(purse(), ElementsAre(15, 10, 0));
     EXPECT_TRUE(showsDialog("adcomp", 1));
     EXPECT_TRUE(hasText("15"));
-    choose("OK");
+    pressText("OK");
     buy(3);
     EXPECT_THAT(purse(), ElementsAre(5, 10, 1));
     EXPECT_TRUE(showsDialog("adcomp", 2));
-    choose("OK");
+    pressText("OK");
     EXPECT_EQ(findPicture(ware(1)).opacity, 255);
     EXPECT_EQ(findPicture(ware(3)).opacity, 128);
     buy(1);
@@ -52,7 +52,7 @@ TEST_F(Shop, NothingIsPaidUnlessAgreedAndThenOnlyOnce) {
     press(ware(2));
     EXPECT_THAT(overlays(), IsEmpty());
     press(ware(1));
-    choose("いいえ");
+    pressText("いいえ");
     EXPECT_THAT(purse(), ElementsAre(39, 0, 0));
 
     press(ware(1));
@@ -86,7 +86,7 @@ TEST_F(Shop, TheVideoPaysOnlyWhenWatchedAndTheMusicAlwaysComesBack) {
     wait(Ads::secondsToWatch + 1);
     EXPECT_TRUE(showsDialog("admovie", 1));
     EXPECT_THAT(purse(), ElementsAre(30, 0, 0));
-    choose("OK");
+    pressText("OK");
     EXPECT_FLOAT_EQ(musicGain(), 0.7F);
 }
 

@@ -1,5 +1,4 @@
 #include "data/StageTable.h"
-#include "play/BoardView.h"
 #include "tests/hub/HubTest.h"
 
 namespace orlena {
@@ -25,22 +24,7 @@ protected:
     void openWorld(int progress, int world, const Launch& launch = {}) {
         enterHub(progress, launch);
         goTo(Room::stage);
-        choose(fmt::format("STAGE {}", world));
-    }
-
-    /// The model answer, on a board whose only number is 1.
-    void solveBoard() {
-        const Board board = loadStage(files(), shared().selection());
-        const BoardView* view = nullptr;
-        layer<XTLayer>()->walk([&view](Node& node, const Transform&, float) {
-            if (const auto* found = dynamic_cast<BoardView*>(&node)) view = found;
-        });
-        ASSERT_NE(view, nullptr);
-        for (const GridPos pos : board.hintsLeft()) {
-            const TileData& tile = view->tile(pos);
-            tap(tile.toWorld().apply(tile.centre()) - driver::frameOrigin());
-            wait(2);
-        }
+        pressText(fmt::format("STAGE {}", world));
     }
 };
 
@@ -70,7 +54,7 @@ TEST_F(StageRoom, AStageIsStartedClearedAndThenShownAsCleared) {
     waitForScene("Game");
     EXPECT_EQ(shared().selection(), (StageSelection{1, 1, 1, 1}));
     EXPECT_EQ(musicCount(), 1);
-    wait(4);
+    waitForBoard();
     solveBoard();
     waitUntil([this] { return !savedFile("save/1.plist").asArray().empty(); });
 
@@ -102,7 +86,7 @@ TEST_F(StageRoom, ShowsHowEachStageAndWorldWasFinished) {
     EXPECT_TRUE(isBeside("res/game/clear.png", "STAGE 2"));
     EXPECT_TRUE(isBeside("res/home/new.png", "STAGE 3"));
 
-    choose("STAGE 2");
+    pressText("STAGE 2");
     EXPECT_EQ(countOf("res/game/target/13.png"), 1);
     EXPECT_EQ(countOf("res/game/target/12.png"), 14);
     EXPECT_EQ(countOf("res/tile/1/a_on.png"), 0);

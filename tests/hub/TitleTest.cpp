@@ -30,7 +30,7 @@ TEST_F(HubTitle, FirstLaunchLeadsFromTheLogoThroughTheTitleIntoTheStory) {
     EXPECT_THAT(cues(music), ElementsAre(0));
     EXPECT_THAT(cues(voices), ElementsAre(59));
     EXPECT_NEAR(findPicture("res/home/start.png").at.y, 341.7, 0.1);
-    EXPECT_THAT(findAll(ScreenNode::Kind::character), IsEmpty());
+    EXPECT_THAT(figures(), IsEmpty());
     EXPECT_GT(setting("playerID").asInt(), 0);
 
     tap(nothingToPress);
@@ -76,7 +76,7 @@ TEST_F(HubTitle, TheDailyBonusIsPaidOnceADay) {
     passTitle({.settings = {{"progressNo", 6}, {"coin", 7}}, .now = "2026-01-31T09:00:00"});
     EXPECT_TRUE(showsDialog("home", 1));
     EXPECT_TRUE(hasText("57"));
-    choose("OK");
+    pressText("OK");
     EXPECT_THAT(overlays(), IsEmpty());
 
     passTitle({.now = "2026-01-31T23:00:00"});
