@@ -14,8 +14,11 @@ bool SuspendedRun::exists() const {
 
 std::optional<ExtraRun> SuspendedRun::load() const {
     const auto runs = readRows(files_->readArray(path_), [](const platform::Value& row) {
-        return ExtraRun{row["stage"].asInt(), row["waves"].asInt(), row["score"].asInt64(),
-                        row["life"].asInt()};
+        // The run goes on counting from these, so a damaged figure must leave room to count in.
+        const auto figure = [&](const char* key) { return std::clamp(row[key].asInt(), 0, 1'000'000'000); };
+        return ExtraRun{figure("stage"), figure("waves"),
+                        std::clamp<int64_t>(row["score"].asInt64(), 0, 1'000'000'000'000'000),
+                        figure("life")};
     });
     return runs.size() == 1 ? std::optional(runs.front()) : std::nullopt;
 }

@@ -13,6 +13,11 @@ extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
 
+/// The sanitizer's guess at the size of the graphics driver's thread-local storage can crash its leak check.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// SDL never frees the error that it gets from a desktop without a message bus.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1\n";
