@@ -38,7 +38,7 @@ void Edit::dataLoad() {
 void Edit::createShow() {
     addExtraSurroundings();
     addModeButtons();
-    addTalkCorner().makeFleeting();
+    addTalkCorner().makeFleeting(*hudMenu_);
     addSettingsButton(frame::at(0.7, 0.8));
     addWavePlates();
     addBoardButtons();
@@ -81,8 +81,9 @@ void Edit::addTrainingControls() {
     addMovesPlate(moveCount);
     header_->add(
         label(fmt::format("{}-{}", bridgeData->world, bridgeData->stage), style::plain(font::game, 36)),
-        {.at = header_->fraction(0.16, -0.4), .z = 10});
-    addHudButton("res/game/next.png", {.at = frame::at(0.85, 0.91), .scale = 0.3}, [this] {
+        {.at = header_->fraction(0.08, -0.5), .z = 10});
+    // On the left, since the export tab has the right.
+    addHudButton("res/game/next.png", {.at = frame::at(0.26, 0.915), .scale = 0.3}, [this] {
         bridgeData->setExtraRun(bridgeData->extraRun().next(stageCount_));
         flow::toEditor(boardFade);
     });

@@ -1,5 +1,6 @@
 // The end of a test play, and what the editor stores and sends.
 
+#include "data/ChapterList.h"
 #include "editor/Edit.h"
 #include "framework/SceneFlow.h"
 
@@ -23,6 +24,8 @@ void Edit::result() {
     }
     dataSave();
     changeItem();
+    // The stage list looks boards up by level as well, and at the editor's own it would find only empty ones.
+    bridgeData->lv = ChapterList(files()).find(bridgeData->world).lv;
 }
 
 void Edit::nextBoard() {

@@ -8,6 +8,8 @@ namespace orlena {
 namespace {
 
 constexpr int panelZ = 10;
+/// The topmost tool would otherwise hide the labels of the board's last row.
+constexpr Vec2 clearOfBoard{0, 24};
 /// What the keypad tool gives a target when nothing usable has been typed.
 constexpr int untypedTarget = 7;
 
@@ -15,11 +17,12 @@ constexpr int untypedTarget = 7;
 
 void Edit::addModeButtons() {
     const auto addMode = [this](std::string_view picture, double up, std::string tag, EditMode mode) {
-        addTool(picture, {.at = frame::at(0.5, up), .scale = 0.5}, std::move(tag), [this, mode] {
-            editMode = mode;
-            if (mode == EditMode::SPECIAL) specialMenu->open();
-            if (mode == EditMode::KEYPAD) keypad->open();
-        });
+        addTool(picture, {.at = frame::at(0.5, up) - clearOfBoard, .scale = 0.5}, std::move(tag),
+                [this, mode] {
+                    editMode = mode;
+                    if (mode == EditMode::SPECIAL) specialMenu->open();
+                    if (mode == EditMode::KEYPAD) keypad->open();
+                });
     };
     addMode("res/extra/rest.png", 0.2, "封印", EditMode::TARGET);
     addMode("res/extra/home.png", 0.15, "試しに置く", EditMode::TEST);

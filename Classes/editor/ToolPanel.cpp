@@ -14,12 +14,16 @@ constexpr Vec2 parked = frame::at(0.5, -0.5);
 constexpr double slideSeconds = 0.3;
 constexpr int textZ = 10;
 
+void shrinkToFit(Label& text, float room) {
+    text.setScale(text.width() > room ? room / text.width() : 1);
+}
+
 }  // namespace
 
 ToolPanel::ToolPanel() : Button("res/edit/menu.png", {}, {}), keys_(add(menu(), {.z = 1})) {
     set({.at = parked, .anchor = Anchor::bottom, .opacity = 192, .cascade = false});
     // The number pad and the tools would otherwise show through the keys.
-    add(rectangle({width() - 24, height() - 12}, {22, 28, 42}),
+    add(rectangle({width() - 24, height() - 4}, {22, 28, 42}),
         {.at = fraction(0.5, 0), .anchor = Anchor::bottom, .z = -1});
 
     constexpr float closeScale = 0.6F;
@@ -70,13 +74,16 @@ Keypad::Keypad() {
 
 void Keypad::createKeyboardButton(const std::string& text, bool append, Vec2 place) {
     constexpr float keyScale = 0.28F;
+    constexpr float displayWidth = 170;
     const auto key = addKey(place, keyScale, [this, text, append](Button& sender) {
         XTLayer::buttonMotion(sender, keyScale, SeCue::ORGEL1);
         if (append) keypadText += text;
         if (text == "clear") keypadText.clear();
         keypadLabel->setText(keypadText);
+        shrinkToFit(*keypadLabel, displayWidth);
     });
-    captioned(key, text, style::outlined(72, color::white));
+    shrinkToFit(*key->add(label(text, style::outlined(72, color::white)), {.at = key->centre(), .z = textZ}),
+                key->width() * 0.85F);
 }
 
 std::optional<int> Keypad::number() const {

@@ -50,10 +50,10 @@ void PuzzleLayer::addSurroundings(std::shared_ptr<Label> title, Vec2 titlePlace,
     header_ = add(CurrencyHeader::create());
     header_->add(std::move(title), {.at = header_->fraction(titlePlace.x, titlePlace.y), .z = 10});
 
+    hudMenu_ = add(menu(), {.z = hudZ});
     numberPad_ = add(NumberPad::create(bridgeData->lv, preferences().leftHand(), [this] { allTouchZero(); }),
                      {.z = hudZ});
     counter_ = add(MagicCounter::create(compact), {.z = 1});
-    hudMenu_ = add(menu(), {.z = hudZ});
 }
 
 TalkCorner& PuzzleLayer::addTalkCorner() {

@@ -42,10 +42,9 @@ void TalkCorner::showLine(int voice) {
     talkBubble->run(act::sequence(act::fadeIn(0.1), act::delay(1.4), act::fadeOut(0.2)), fading);
 }
 
-void TalkCorner::makeFleeting() {
+void TalkCorner::makeFleeting(Node& buttons) {
     fleeting_ = true;
-    // It must not be drawn with the character, who stays behind the number pad.
-    parent()->add(talkBubble, {.z = 4, .opacity = 0, .cascade = true});
+    buttons.add(talkBubble, {.z = 1, .opacity = 0, .cascade = true});
 }
 
 void TalkCorner::moveToGrip(bool leftHand) {

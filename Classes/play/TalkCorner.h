@@ -15,9 +15,9 @@ public:
     /// Shows the words and the face that go with a voice.
     void showLine(int voice);
     void moveToGrip(bool leftHand);
-    /// Where buttons stand in its place, the bubble shows only for a moment after each line, in front of
+    /// Where `buttons` stand in its place, the bubble shows only for a moment after each line, in front of
     /// them.
-    void makeFleeting();
+    void makeFleeting(Node& buttons);
 
 private:
     std::shared_ptr<Figure> talkCharacter;

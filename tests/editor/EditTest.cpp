@@ -57,6 +57,7 @@ TEST_F(Editor, LaysOutAStageThatThePlaySceneClearsWithItsOwnAnswer) {
     press("試しに置く");
     for (int x = 0; x < 5; ++x) place({x, 0}, 3);
     press("合わせる");
+    EXPECT_THAT(voices(), Contains(55)) << "only the targets that a board came with are watched";
     EXPECT_EQ(board()[GridPos(1, 1)].targetNum, 1 + 4 - 2);
     EXPECT_THAT(overlays(), IsEmpty());
     EXPECT_TRUE(layer<Edit>()->active()) << "a solution does not end a test play";
@@ -94,7 +95,7 @@ TEST_F(Editor, TheKeypadGivesATargetTheTypedNumberOrSeven) {
         key("enter");
         tapCell({2, 2});
         EXPECT_EQ(board()[GridPos(2, 2)].targetNum, expected) << typed;
-        if (expected == -99) shot("editor-keypad");
+        if (typed.size() > 10) shot("editor-keypad");
     }
     tapCell({3, 3});
     EXPECT_EQ(board().targets().size(), 1U);
@@ -123,6 +124,19 @@ TEST_F(Editor, ATestPlayEndsOnceAndLeavesThePlayersBestAnswerAlone) {
     waitForBoard();
     EXPECT_EQ(scene(), "Edit");
     EXPECT_EQ(shared().stage, 1);
+}
+
+TEST_F(Editor, TheResultsListLeadsToTheChaptersRealStages) {
+    startEditor();
+    pressEraser(3);
+    tapPicture("res/game/list.png");
+    wait(0.4);
+    shot("editor-list");
+    press("2");
+    press("2");
+    waitForBoard();
+    EXPECT_EQ(scene(), "Game");
+    EXPECT_FALSE(board().isSolved()) << "an empty board would be recorded as a clear at the first touch";
 }
 
 TEST_F(Editor, TrainingBringsAnExtraPatternWithTargetsOfZeroAndSavesNothing) {
