@@ -80,7 +80,7 @@ void Edit::allTargetZero() {
     if (!boardArea) return;
     const Board now = board();
     for (const GridPos target : now.targets())
-        boardArea->tile(target).changeTargetDataAll(now.sumAround(target));
+        boardArea->tile(target).changeTargetDataAll(now.checkAroundNum(target));
 }
 
 void Edit::createStageData() const {

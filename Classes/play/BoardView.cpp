@@ -47,7 +47,7 @@ Board BoardView::board() const {
 
 void BoardView::show(const Board& board) {
     for (const GridPos pos : wholeGrid) tile(pos).show(board[pos]);
-    for (const GridPos target : board.targets()) tile(target).changeTargetNum(board.sumAround(target));
+    for (const GridPos target : board.targets()) tile(target).changeTargetNum(board.checkAroundNum(target));
 }
 
 std::optional<GridPos> BoardView::cellAt(Vec2 point) const {

@@ -80,7 +80,7 @@ void PuzzleLayer::checkSelect(GridPos pos, int number, Change how) {
 bool PuzzleLayer::checkData(const Board& board, GridPos target, Change how) {
     TileData& tile = boardArea->tile(target);
     const int before = tile.getPreNum();
-    tile.changeTargetNum(board.sumAround(target));
+    tile.changeTargetNum(board.checkAroundNum(target));
     if (tile.getPreNum() == before) return false;
     if (how != Change::hint) reactTo(reactionTo(before, tile.getPreNum()));
     return true;

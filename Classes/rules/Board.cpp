@@ -26,14 +26,14 @@ std::vector<GridPos> Board::targets() const {
     return placesWhere(*this, [](const Cell& cell) { return cell.isTarget(); });
 }
 
-int Board::sumAround(GridPos pos) const {
+int Board::checkAroundNum(GridPos pos) const {
     int sum = 0;
     for (const GridPos neighbour : neighbours(pos)) sum += (*this)[neighbour].value();
     return sum;
 }
 
 int Board::remainder(GridPos target) const {
-    return (*this)[target].targetNum.value_or(0) - sumAround(target);
+    return (*this)[target].targetNum.value_or(0) - checkAroundNum(target);
 }
 
 int Board::satisfiedCount() const {
@@ -87,7 +87,7 @@ void Board::placeModelAnswer() {
 }
 
 void Board::fitTargets() {
-    for (const GridPos target : targets()) (*this)[target].targetNum = sumAround(target);
+    for (const GridPos target : targets()) (*this)[target].targetNum = checkAroundNum(target);
 }
 
 }  // namespace orlena

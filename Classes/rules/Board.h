@@ -29,7 +29,7 @@ public:
 
     std::vector<GridPos> targets() const;
     /// The sum of the values around `pos`.
-    int sumAround(GridPos pos) const;
+    int checkAroundNum(GridPos pos) const;
     /// What a target still lacks; negative when its neighbours give too much.
     int remainder(GridPos target) const;
     int satisfiedCount() const;

@@ -15,7 +15,7 @@ int divideRoundingUp(int dividend, int divisor) {
 
 }  // namespace
 
-CellKind cellKindOf(char tile) {
+CellKind fieldChar(char tile) {
     if (tile >= '0' && tile <= '8') return CellKind::BLOCKED;
     if (tile >= 'a' && tile <= 'z') return CellKind::FIELD;
     return CellKind::HOLE;

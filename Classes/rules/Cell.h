@@ -12,7 +12,7 @@ enum class CellKind {
 };
 
 /// The kind that a character of a cell string stands for.
-CellKind cellKindOf(char tile);
+CellKind fieldChar(char tile);
 
 /// What a special cell makes of the number n placed on it, N being its own number.
 enum class SpecialOp {

@@ -50,7 +50,7 @@ Board decodeBoard(const BoardStrings& strings) {
     for (size_t i = 0; i < std::min(strings.stage.size(), wholeGrid.size()); ++i) {
         Cell& cell = board[wholeGrid[i]];
         cell.tile = strings.stage[i];
-        cell.kind = cellKindOf(cell.tile);
+        cell.kind = fieldChar(cell.tile);
     }
     for (const auto& [pos, payload] : cut(strings.special, 1 + numberWidth)) {
         board[pos].special = Special{specialOpOf(payload[0]), numberIn(payload.substr(1))};

@@ -6,7 +6,7 @@ ExtraRotation ExtraRotation::draw(const RandomInt& random) {
     return {.turns = random(0, 3), .mirrorRows = random(0, 1) == 1, .mirrorColumns = random(0, 1) == 1};
 }
 
-GridPos ExtraRotation::apply(GridPos pos, int last) const {
+GridPos ExtraRotation::changePoint(GridPos pos, int last) const {
     for (int turn = 0; turn < turns; ++turn) pos = {.x = pos.y, .y = last - pos.x};
     if (mirrorColumns) return {last - pos.x, pos.y};
     if (mirrorRows) return {pos.x, last - pos.y};
@@ -18,7 +18,7 @@ Board makeExtraBoard(const BoardStrings& pattern, int size, const RandomInt& ran
     const auto placesOf = [&](const std::string& chunks) {
         auto places = decodePlaces(chunks);
         std::erase_if(places, [size](GridPos pos) { return pos.x >= size || pos.y >= size; });
-        for (GridPos& pos : places) pos = rotation.apply(pos, size - 1);
+        for (GridPos& pos : places) pos = rotation.changePoint(pos, size - 1);
         std::erase_if(places, [](GridPos pos) { return !pos.isOnGrid(); });
         return places;
     };

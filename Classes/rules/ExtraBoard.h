@@ -21,7 +21,7 @@ struct ExtraRotation {
     static ExtraRotation draw(const RandomInt& random);
 
     /// Where `pos` goes on a square whose last row and column is `last`.
-    GridPos apply(GridPos pos, int last) const;
+    GridPos changePoint(GridPos pos, int last) const;
 };
 
 /// The highest number of an extra board.

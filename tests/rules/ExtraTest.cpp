@@ -17,7 +17,7 @@ TEST(ExtraRotation, TurnsAnticlockwiseAndThenMirrorsOnce) {
                                              {{0, true, false}, {1, 4}},
                                              {{0, false, true}, {3, 0}},
                                              {{2, true, true}, {1, 4}}}) {
-        EXPECT_EQ(rotation.apply({1, 0}, 4), expected);
+        EXPECT_EQ(rotation.changePoint({1, 0}, 4), expected);
     }
 }
 
