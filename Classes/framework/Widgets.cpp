@@ -27,7 +27,7 @@ std::shared_ptr<Button> answerButton(std::string_view picture, std::string text,
     return captioned(button(picture, std::move(action)), std::move(text), style::heavy(54));
 }
 
-std::shared_ptr<Button> optionButton(std::string text, Button::Handler action) {
+std::shared_ptr<Button> optionStr(std::string text, Button::Handler action) {
     return captioned(button("res/config/frame2.png", "res/config/frame2_on.png", std::move(action)),
                      std::move(text), style::outlined(28));
 }

@@ -20,7 +20,7 @@ NodePtr touchShield();
 std::shared_ptr<Button> answerButton(std::string_view picture, std::string text, Button::Handler action);
 
 /// A row of the options room, with its caption.
-std::shared_ptr<Button> optionButton(std::string text, Button::Handler action);
+std::shared_ptr<Button> optionStr(std::string text, Button::Handler action);
 
 /// The groove that `style::trackBar` runs in.
 std::shared_ptr<Sprite> scrollTrack(float height);

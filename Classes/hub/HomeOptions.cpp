@@ -64,7 +64,7 @@ void Home::createOption() {
     optionMenu = panel->add(menu());
     optionMenu->setEnabled(false);
     for (int row = 0; const auto& [text, action] : entries) {
-        optionMenu->add(optionButton(text, action), {.at = panel->fraction(0.5, 0.92 - 0.14 * row++)});
+        optionMenu->add(optionStr(text, action), {.at = panel->fraction(0.5, 0.92 - 0.14 * row++)});
     }
 }
 

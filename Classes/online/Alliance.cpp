@@ -54,7 +54,7 @@ void Alliance::addButtons() {
     };
     addTab("res/alliance/create.png", 0.9, [this] { ownerFlag ? confirmDeletion() : createAlliance(); });
     addTab("res/alliance/search.png", 0.8, [this] { openSearch(); });
-    buttons->add(optionButton("名前変更", forward(1, [this] { popIn(NameChange::create(), panelZ); })),
+    buttons->add(optionStr("名前変更", forward(1, [this] { popIn(NameChange::create(), panelZ); })),
                  {.at = frame::at(0.5, 0.1) + Vec2{0, 70}});
     buttons->add(backButton([this] { close(0.2); }), {.at = Vec2{frame::centre.x, 120}});
 }

@@ -24,7 +24,7 @@ void SaveManagement::dataShow() {
     };
     addBackdrop(192, color::black, frame::size);
     const auto panel = add(sprite("res/config/frame4.png"), {.at = frame::centre});
-    panel->add(optionButton("持ち手＆音量変更", copyAll), {.at = panel->fraction(0.5, 0.92), .z = 1});
+    panel->add(optionStr("持ち手＆音量変更", copyAll), {.at = panel->fraction(0.5, 0.92), .z = 1});
     addCloseButton(*panel);
 }
 
