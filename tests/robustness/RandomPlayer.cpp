@@ -171,7 +171,7 @@ bool RandomPlayer::findTheHub() {
         if (screen.scene == "Home" && screen.overlays.empty() && BridgeData::sharedData()->titlePass) {
             tap({roomButtonX(Room::home), 43});
             game_.wait(0.8);
-            if (ScreenTest::hasPicture("res/home/ccb.png")) return true;
+            if (ScreenTest::hasPicture("res/home/ccb.png") && ScreenTest::overlays().empty()) return true;
         } else if (below(4) == 0 || (!solveBoard() && !tapAWayOut(screen))) {
             tap({320, 640});
         }
