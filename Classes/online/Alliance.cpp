@@ -71,7 +71,8 @@ NodePtr Alliance::openPage(std::string heading) {
     const NodePtr page = add(platform::container(frame::size), {.at = rightOfFrame});
     sidePage_ = page;
     page->add(backButton([this, &page = *page] { closePage(page); }), {.at = Vec2{frame::centre.x, 36}});
-    NodePtr parchment = page->add(sprite("res/ranking/frame.png"), {.at = frame::centre + Vec2{0, 30}});
+    // A little smaller than in a ranking, because the hub's header stays in front of this screen.
+    NodePtr parchment = page->add(sprite("res/ranking/frame.png"), {.at = frame::centre, .scale = 0.94});
     addHeading(*parchment, std::move(heading));
 
     container->run(slideTo(leftOfFrame));

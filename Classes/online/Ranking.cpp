@@ -9,6 +9,8 @@ namespace {
 constexpr int textZ = 5;
 constexpr float listWidth = 560;
 constexpr float listTop = 920;
+/// Puts the scroll bar in its track.
+constexpr float barInset = 5.5F;
 constexpr float placeX = 49.5F;
 
 std::string titleOf(ExtraKind kind, bool online) {
@@ -81,7 +83,7 @@ void Ranking::createLocal() {
     }
     frameSprite->add(scrollTrack(848), {.at = frameSprite->fraction(1, 0.5) - Vec2{20.5, 62}});
     rankList =
-        frameSprite->add(listOfRows({listWidth, 912}, style::trackBar({15, 40})), {.at = Vec2{5, 7.8}});
+        frameSprite->add(listOfRows({listWidth, 912}, style::trackBar({barInset, 40})), {.at = Vec2{5, 7.8}});
     addRule(*frameSprite, listTop);
 
     const ExtraRecords records(files(), bridgeData->saveDir, kind_);
@@ -128,8 +130,9 @@ void Ranking::createOnline(const std::vector<Entry>& entries) {
     frameSprite->add(sprite("res/ranking/caption.png"),
                      {.at = frameSprite->fraction(0.5, 0.9) - Vec2{18, 0}, .scale = 0.5});
     frameSprite->add(scrollTrack(738), {.at = frameSprite->fraction(1, 0.5) + Vec2{-20.5, 5}});
-    rankList = frameSprite->add(listOfRows({listWidth, listTop - listBottom}, style::trackBar({15, 30})),
-                                {.at = Vec2{5, listBottom}});
+    rankList =
+        frameSprite->add(listOfRows({listWidth, listTop - listBottom}, style::trackBar({barInset, 30})),
+                         {.at = Vec2{5, listBottom}});
     addRule(*frameSprite, listTop);
     addRule(*frameSprite, listBottom);
 
