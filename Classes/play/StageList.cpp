@@ -70,7 +70,8 @@ void StageList::addGrid() {
     const Vec2 first{gridStep.width / 2, grid.height() - 60};
     for (int i = 0; i < stages_.size(); ++i) {
         const int stage = stages_.entries()[i].no;
-        const Vec2 point = first + gridStep.fraction(i % gridColumns, -(i / gridColumns));
+        const auto [row, column] = std::div(i, gridColumns);
+        const Vec2 point = first + gridStep.fraction(column, -row);
         const ClearGrade grade = recordOf(stage).value_or(StageRecord{}).grade;
         grid.add(stageButton(stage, bridgeData->map, grade, [this, stage](Button&) { choose(stage); }),
                  {.at = point});

@@ -29,7 +29,7 @@ auto attributesOf(const std::string& id) {
 /// too long: not every step of a D-Bus conversation heeds a cancellation. Gives `Result()` when there is no
 /// answer.
 template <class Result, class Talk>
-Result withService(Talk talk) {
+Result withService(const Talk& talk) {
     const std::shared_ptr<GCancellable> cancel(g_cancellable_new(), g_object_unref);
     std::packaged_task<Result()> task([talk, cancel] {
         const auto service = own(secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr,
