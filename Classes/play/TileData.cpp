@@ -8,7 +8,7 @@ namespace orlena {
 namespace {
 
 constexpr int labelZ = 10;
-/// The bitmap digits carry their shadow with them, which puts them off centre by this much.
+/// A seal's digits stand a little to the left of and below their nominal place.
 constexpr Vec2 digitShift{-3, -2};
 
 }  // namespace

@@ -79,23 +79,20 @@ TEST_F(BoardInput, ThreeEraserPressesInARowWipeTheNumbersButNotHintsOrCrosses) {
 }
 
 TEST_F(BoardInput, EverySpecialOperationReachesTheTargetsAround) {
+    startStage(7, 12);
+    const Board fresh = board();
     std::set<SpecialOp> seen;
-    for (int stage = 12; seen.size() < 5; --stage) {
-        ASSERT_GT(stage, 0);
-        startStage(7, stage, {.server = "none"});
-        const Board fresh = board();
-        shot(fmt::format("special-{}", stage));
-        for (const GridPos pos : wholeGrid) {
-            if (!fresh[pos].special || !seen.insert(fresh[pos].special->op).second) continue;
-            EXPECT_TRUE(hasText(fresh[pos].special->label()));
-            place(pos, 2);
-            for (const GridPos target : neighbours(pos)) {
-                if (!fresh[target].isTarget()) continue;
-                EXPECT_EQ(remainderShown(target), *fresh[target].targetNum - fresh[pos].valueOf(2));
-            }
-            tapCell(pos);
+    for (const GridPos pos : wholeGrid) {
+        if (!fresh[pos].special || !seen.insert(fresh[pos].special->op).second) continue;
+        EXPECT_TRUE(hasText(fresh[pos].special->label()));
+        place(pos, 2);
+        for (const GridPos target : neighbours(pos)) {
+            if (!fresh[target].isTarget()) continue;
+            EXPECT_EQ(remainderShown(target), *fresh[target].targetNum - fresh[pos].valueOf(2));
         }
+        tapCell(pos);
     }
+    EXPECT_EQ(seen.size(), 5);
 }
 
 TEST_F(BoardInput, NothingButTheNumberPadAnswersBeforeTheBannerHasPassed) {

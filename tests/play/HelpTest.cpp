@@ -69,6 +69,8 @@ TEST_F(Help, AHintClearsACrossAndIsRefusedWhenNothingIsLeftToReveal) {
     EXPECT_FALSE(hasPicture("res/game/not.png"));
 
     effects();
+    tapCell({2, 0});
+    EXPECT_THAT(effects(), IsEmpty()) << "a revealed cell is no longer the player's";
     tapPicture("res/game/hint.png");
     EXPECT_THAT(effects(), ElementsAre(14));
     EXPECT_THAT(overlays(), IsEmpty());

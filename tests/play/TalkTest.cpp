@@ -19,6 +19,21 @@ TEST_F(Talk, EveryLineHasAFaceAndFitsTheBubble) {
                                                        53, 54, 55, 56, 57, 217));
 }
 
+TEST_F(Talk, ANumberThatReachesNoTargetIsAlwaysRemarkedOn) {
+    startExtra(GameMode::TRAINING, 7);
+    const Board fresh = board();
+    const auto isTarget = [&](GridPos pos) { return fresh[pos].isTarget(); };
+    const auto lonely = std::ranges::find_if(wholeGrid, [&](GridPos pos) {
+        return !isTarget(pos) && std::ranges::none_of(neighbours(pos), isTarget);
+    });
+    ASSERT_NE(lonely, wholeGrid.end());
+
+    place(*lonely, 1);
+    place(*lonely, 2);
+    place(*lonely, eraser);
+    EXPECT_THAT(voices(), ElementsAre(55, 55));
+}
+
 TEST_F(Talk, AboutOneMoveInFourIsRemarkedOn) {
     startStage(2, 4);
     constexpr int changes = 60;
