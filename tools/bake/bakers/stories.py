@@ -25,12 +25,13 @@ class Stage:
         self.moved = set()  # those whose new place the table does not hold yet
 
     def place(self, who, mark):
-        self.places[known("character", who, self.cast)] = self.marks[known("mark", mark, self.marks)]
+        place = dict(self.marks[known("mark", mark, self.marks)])
+        scale = self.cast[known("character", who, self.cast)]["scale"] * place.pop("size", 1)
+        self.places[who] = place | {"scale": round(scale, 3)}
         self.moved.add(who)
 
     def move_item(self, who):
-        number, scale, place = self.cast[who]["number"], self.cast[who]["scale"], self.places[who]
-        return f"{who}_{number}_1_{place['x']}_{place['y']}_{scale}_{place['flip']}"
+        return "{}_{}_1_{x}_{y}_{scale}_{flip}".format(who, self.cast[who]["number"], **self.places[who])
 
     def staging(self, who, face):
         """The keys that put `who` in the light and the others in their new places."""
@@ -39,7 +40,7 @@ class Stage:
         others = sorted(self.moved - {who})
         self.moved.clear()
         keys = {"chara": self.cast[who]["number"], "face": self.faces.index(known("face", face, self.faces)) + 1,
-                "scale": self.cast[who]["scale"], **self.places[who]}
+                **self.places[who]}
         return keys | ({"move": ",".join(map(self.move_item, others))} if others else {})
 
     def row(self, line):
