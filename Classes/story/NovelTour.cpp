@@ -81,11 +81,14 @@ void Novel::pointAt(Room room) {
 }
 
 void Novel::growBubble(int number, std::string_view picture, float pictureScale) {
+    // At its full size the paper would cover the log button.
+    constexpr float paperScale = 0.75F;
     const auto paper = sprite("res/game/talk.png");
+    const Size size{paper->width() * paperScale, paper->height() * paperScale};
     const auto bubble =
-        add(layout(paper->size()), {.at = frame::at(0.3, 0.7), .scale = shrunkScale, .z = Depth::buttons});
+        add(layout(size), {.at = frame::at(0.3, 0.7), .scale = shrunkScale, .z = Depth::buttons});
     // Turned over, so that its tail is on the guide's side.
-    bubble->add(paper, {.at = bubble->centre(), .rotation = 180});
+    bubble->add(paper, {.at = bubble->centre(), .scale = paperScale, .rotation = 180});
     const auto socket = bubble->add(sprite("res/item/back.png"), {.at = bubble->fraction(0.54, 0.5)});
     socket->add(sprite(picture), {.at = socket->centre(), .scale = pictureScale});
 

@@ -111,6 +111,11 @@ TEST_F(StoryEvents, TheTourPointsAtEachPartOfTheHub) {
         EXPECT_EQ(findAll(ScreenNode::Kind::picture, "res/game/talk.png").size(),
                   stop.bubble.empty() ? 0 : 1);
         EXPECT_TRUE(stop.bubble.empty() || hasPicture(stop.bubble));
+        const ScreenNode log = findPicture("res/novel/log.png");
+        for (const ScreenNode& paper : findAll(ScreenNode::Kind::picture, "res/game/talk.png")) {
+            EXPECT_LT(paper.at.x + paper.size.width / 2, log.at.x - log.size.width / 2)
+                << "the bubble hides the log button";
+        }
     }
     EXPECT_EQ(std::ranges::count(texts(), "0"), 3);
     EXPECT_NEAR(findPicture("res/novel/skip.png").at.y, 1082 - 62, 1);

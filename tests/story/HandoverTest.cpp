@@ -72,8 +72,9 @@ TEST_F(StorySkip, SilencesTheEventUnderWay) {
         /// Just before the step shows a line or starts music, which would then fall within the fade.
         double seconds;
     };
-    const Case cases[] = {{1, 1, 7.8}, {4, 2, 0}, {4, 8, 0},   {6, 1, 3.8}, {6, 2, 6.4},
-                          {6, 3, 4.6}, {6, 4, 0}, {7, 1, 2.8}, {7, 1, 6.4}};
+    std::vector<Case> cases{{1, 1, 7.8}, {6, 1, 3.8}, {6, 2, 6.4}, {6, 3, 4.6},
+                            {6, 4, 0},   {7, 1, 2.8}, {7, 1, 6.4}};
+    for (int stop = 1; stop <= 9; ++stop) cases.push_back({hubTourStory, stop, 0});
     for (const auto& [story, event, seconds] : cases) {
         SCOPED_TRACE(fmt::format("story {}, event {}", story, event));
         open(story);
