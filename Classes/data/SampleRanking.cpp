@@ -15,7 +15,7 @@ std::vector<SamplePlayer> loadSampleRanking(platform::Files& files) {
     });
 }
 
-std::vector<SamplePlayer> drawPodium(const std::vector<SamplePlayer>& players, const RandomInt& random) {
+std::vector<SamplePlayer> rankSelect(const std::vector<SamplePlayer>& players, const RandomInt& random) {
     constexpr std::size_t podiumSize = 3;
     std::set<int> drawn;
     while (drawn.size() < std::min(podiumSize, players.size())) {

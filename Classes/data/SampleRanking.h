@@ -20,6 +20,6 @@ struct SamplePlayer {
 std::vector<SamplePlayer> loadSampleRanking(platform::Files& files);
 
 /// Three different players, or as many as there are, the best first.
-std::vector<SamplePlayer> drawPodium(const std::vector<SamplePlayer>& players, const RandomInt& random);
+std::vector<SamplePlayer> rankSelect(const std::vector<SamplePlayer>& players, const RandomInt& random);
 
 }  // namespace orlena

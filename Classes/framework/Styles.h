@@ -52,6 +52,14 @@ constexpr TextStyle extra(std::string_view face, float size) {
     return plain(face, size, ink::beige).outlined(ink::redOutline, 2);
 }
 
+/// The figures on those panels.
+constexpr TextStyle figures(float size) {
+    return extra(font::number, size).spaced(3);
+}
+
+/// The one large number of a record: its place in the ranking.
+inline constexpr TextStyle rank = plain(font::number, 80, {177, 22, 35}).spaced(3);
+
 /// The bar that runs in a `scrollTrack`.
 constexpr ScrollBarStyle trackBar(Vec2 inset) {
     return {.color = {201, 197, 153}, .width = 15, .inset = inset, .alwaysShown = true};

@@ -10,8 +10,6 @@
 namespace orlena {
 namespace {
 
-constexpr TextStyle figureStyle = style::extra(font::number, 36).spaced(3);
-
 // The sample run, before its wave is cleared.
 constexpr int sampleScore = 124;
 constexpr int nextRankScore = 180;
@@ -31,7 +29,7 @@ std::shared_ptr<TimerPlate> createTimerPanel(Demo& demo, double up) {
 }
 
 void addFigure(Demo& demo, std::string text, float size, Vec2 point) {
-    demo.add(label(std::move(text), figureStyle.sized(size)), {.at = point, .anchor = Anchor::right, .z = 3});
+    demo.add(label(std::move(text), style::figures(size)), {.at = point, .anchor = Anchor::right, .z = 3});
 }
 
 /// A can on its saucer, which stands for a life.
@@ -112,8 +110,8 @@ void showRunningTimer(Demo& demo, std::function<void(float)> onTick) {
 
 void showShrinkingLimits(Demo& demo) {
     const auto showLimits = [&demo](double across, int seconds, int moves) {
-        demo.put(label(fmt::format("{}s", seconds), figureStyle), {across, 0.72});
-        demo.put(label(std::to_string(moves), figureStyle), {across, 0.48});
+        demo.put(label(fmt::format("{}s", seconds), style::figures(36)), {across, 0.72});
+        demo.put(label(std::to_string(moves), style::figures(36)), {across, 0.48});
     };
     demo.createArrow("DOWN", 32, {0.3, 0.33});
     demo.createArrow("DOWN", 32, {0.7, 0.33});
@@ -158,7 +156,7 @@ void showGlobes(Demo& demo) {
 
 void showSampleRanking(Demo& demo) {
     int place = 0;
-    for (const SamplePlayer& player : drawPodium(loadSampleRanking(files()), Kavel::getRand)) {
+    for (const SamplePlayer& player : rankSelect(loadSampleRanking(files()), Kavel::getRand)) {
         const Vec2 spot{0.5, 0.8 - 0.3 * place};
         demo.put(createRank(++place, player), spot, {.z = 5});
     }
@@ -167,10 +165,8 @@ void showSampleRanking(Demo& demo) {
 void showRankResult(Demo& demo) {
     constexpr int rankThen = 12;
     constexpr int rankNow = 150;
-    constexpr Color rankRed{177, 22, 35};
     demo.put(excerpt("res/extra/result.png", {{0, 0}, {720, 170}}), {0.53, 0.72}, {.scale = 0.7});
-    demo.put(label(std::to_string(rankThen), style::plain(font::number, 80, rankRed).spaced(3)), {0.86, 0.74},
-             {.anchor = Anchor::right});
+    demo.put(label(std::to_string(rankThen), style::rank), {0.86, 0.74}, {.anchor = Anchor::right});
     demo.put(rankStrip(rankThen, rankNow), {0.5, 0.35}, {.z = 1});
     demo.put(label("プレイ時のランキングと\n現在のランキングが表示されます",
                    style::heavy(26, ink::brown).leading(30)),

@@ -7,7 +7,7 @@
 namespace orlena {
 namespace {
 
-constexpr TextStyle valueStyle = style::extra(font::number, 40).spaced(3);
+constexpr TextStyle valueStyle = style::figures(40);
 
 std::string titleOf(ExtraKind kind) {
     return fmt::format("dirov {0}x{0}{1}{2}", kind.size, kind.difficult == 1 ? " 難関" : "",

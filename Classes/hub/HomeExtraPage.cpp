@@ -50,16 +50,14 @@ NodePtr Home::recordFrame(ExtraKind kind) const {
         addQuestionMark(*record);
         return record;
     }
-    constexpr TextStyle rank = style::plain(font::number, 80, {177, 22, 35}).spaced(3);
-    constexpr TextStyle figures = style::extra(font::number, 36).spaced(3);
     record->add(sprite("res/extra/bestscore.png"), {.at = record->fraction(0.5, 1), .scale = 0.5})
         ->run(proudHop());
     record->add(sprite("res/extra/result2.png"), {.at = record->centre(), .scale = 0.6});
-    record->add(label(std::to_string(extraRankNumbers.at(kind.index())), rank),
+    record->add(label(std::to_string(extraRankNumbers.at(kind.index())), style::rank),
                 {.at = record->fraction(0.8, 0.76), .anchor = Anchor::right});
-    record->add(label(std::to_string(getExtraBestWaves(kind)), figures),
+    record->add(label(std::to_string(getExtraBestWaves(kind)), style::figures(36)),
                 {.at = record->fraction(0.74, 0.37)});
-    record->add(label(std::to_string(bestScore), figures),
+    record->add(label(std::to_string(bestScore), style::figures(36)),
                 {.at = record->fraction(0.82, 0.16), .anchor = Anchor::right});
     return record;
 }

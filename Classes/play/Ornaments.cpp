@@ -35,7 +35,7 @@ std::shared_ptr<Sprite> nudgingArrow(double seconds, float scale, float reachSca
 }
 
 std::shared_ptr<Sprite> rankStrip(std::int64_t then, std::int64_t now) {
-    constexpr TextStyle rankStyle = style::extra(font::number, 32).spaced(3);
+    constexpr TextStyle rankStyle = style::figures(32);
     auto strip = sprite("res/extra/frame2.png");
     strip->add(label(std::to_string(then), rankStyle), {.at = strip->fraction(0.25, 0.5)});
     strip->add(nudgingArrow(0.6, 0.4F, 0.4F), {.at = strip->centre() - Vec2{10, 0}});

@@ -11,10 +11,6 @@ constexpr TextStyle bare(float size) {
     return style::plain(font::number, size, ink::beige).spaced(3);
 }
 
-constexpr TextStyle outlined(float size) {
-    return style::extra(font::number, size).spaced(3);
-}
-
 /// `captions` is a picture of all the words that stand beside the figures.
 NodePtr blankCard(std::string title, std::string_view captions) {
     const auto card = sprite("res/config/frame.png");
@@ -43,7 +39,7 @@ void addRunScore(Node& card, std::int64_t score, double up) {
     };
     constexpr std::array<Fit, 4> fits{{{32, 0.94}, {25, 0.952}, {22, 0.956}, {19, 0.96}}};
     const Fit fit = fits[std::clamp<size_t>(std::to_string(score).size(), 4, 7) - 4];
-    addFigure(card, score, outlined(fit.size), card.fraction(fit.right, up));
+    addFigure(card, score, style::figures(fit.size), card.fraction(fit.right, up));
 }
 
 void addRecordMark(Node& card, double up) {
@@ -66,14 +62,14 @@ void addMultiplier(Node& card, float multiplier, Vec2 point) {
 
 NodePtr waveCard(const WaveClear& wave, std::int64_t score, const Standing& standing) {
     const NodePtr card = blankCard("SCORE", "res/extra/score.png");
-    addFigure(*card, wave.waves, outlined(28), card->fraction(0.84, 0.757));
-    addFigure(*card, wave.secondsLeft(), outlined(28), card->fraction(0.84, 0.668));
-    addFigure(*card, wave.movesLeft, outlined(28), card->fraction(0.84, 0.579));
+    addFigure(*card, wave.waves, style::figures(28), card->fraction(0.84, 0.757));
+    addFigure(*card, wave.secondsLeft(), style::figures(28), card->fraction(0.84, 0.668));
+    addFigure(*card, wave.movesLeft, style::figures(28), card->fraction(0.84, 0.579));
     addMultiplier(*card, wave.timeMultiplier(), card->fraction(0.57, 0.464));
     addMultiplier(*card, wave.magicMultiplier(), card->fraction(0.78, 0.464));
     addFigure(*card, wave.points(), bare(32), card->fraction(0.71, 0.331) - Vec2{0, 2});
-    addFigure(*card, score, outlined(32), card->fraction(0.91, 0.192) - Vec2{0, 2});
-    addFigure(*card, rankNote(score, standing), outlined(26), card->fraction(0.91, 0.092));
+    addFigure(*card, score, style::figures(32), card->fraction(0.91, 0.192) - Vec2{0, 2});
+    addFigure(*card, rankNote(score, standing), style::figures(26), card->fraction(0.91, 0.092));
     return card;
 }
 
@@ -81,11 +77,11 @@ NodePtr runCard(const RunSummary& summary) {
     constexpr double wavesRow = 0.482;
     constexpr double scoreRow = 0.362;
     const NodePtr card = blankCard("RESULT", "res/extra/result.png");
-    addFigure(*card, summary.rank, bare(80).colored({177, 22, 35}), card->fraction(0.87, 0.684));
-    addFigure(*card, summary.run.waves, outlined(32), card->fraction(0.84, wavesRow), Anchor::centre);
+    addFigure(*card, summary.rank, style::rank, card->fraction(0.87, 0.684));
+    addFigure(*card, summary.run.waves, style::figures(32), card->fraction(0.84, wavesRow), Anchor::centre);
     addRunScore(*card, summary.run.score, scoreRow);
     addFigure(*card, summary.bestScore, bare(32), card->fraction(0.94, 0.224));
-    addFigure(*card, summary.localRank, outlined(32), card->fraction(0.94, 0.086));
+    addFigure(*card, summary.localRank, style::figures(32), card->fraction(0.94, 0.086));
     if (summary.mostWaves) addRecordMark(*card, wavesRow);
     if (summary.highestScore) addRecordMark(*card, scoreRow);
     return card;

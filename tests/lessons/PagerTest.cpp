@@ -160,7 +160,7 @@ TEST(SampleRanking, ThePodiumHoldsThreeDifferentPlayersOrAllThereAre) {
         for (int no = 1; no <= playerCount; ++no) players.push_back({.no = no, .name = std::to_string(no)});
         std::string names;
         std::size_t next = 0;
-        for (const auto& player : drawPodium(players, [&](int, int) { return draws.at(next++); })) {
+        for (const auto& player : rankSelect(players, [&](int, int) { return draws.at(next++); })) {
             names += player.name;
         }
         return names;
