@@ -1,7 +1,5 @@
 // The library's extra panel, with a button for each board size, and the ranks that it shows.
 
-#include <limits>
-
 #include "data/SuspendedRun.h"
 #include "framework/Widgets.h"
 #include "hub/Home.h"
@@ -33,7 +31,7 @@ void Home::getAllRankNumber() {
         if (reply.object() == nullptr) return;
         for (const ExtraKind kind : allExtraKinds) {
             const auto betterPlayers = int64In(*reply.object(), kind.serial());
-            if (!betterPlayers || *betterPlayers == std::numeric_limits<std::int64_t>::max()) return;
+            if (!betterPlayers) return;
             extraRankNumbers.at(kind.index()) = *betterPlayers + 1;
         }
     });

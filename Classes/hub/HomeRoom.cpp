@@ -53,11 +53,7 @@ void Home::createChara() {
 void Home::switchChara(Button& sender) {
     if (room != Room::home) return;
     buttonMotion(sender, switchScale, SeCue::ORGEL1);
-    if (talkBubble) {
-        // A bubble that is still fading in would otherwise come back, in another character's mouth.
-        talkBubble->stopActions();
-        talkBubble->run(sineInOut(fadeOut(0.2)));
-    }
+    if (talkBubble) talkBubble->run(sineInOut(fadeOut(0.2)));
     bridgeData->charaNo = bridgeData->charaNo % characterCount + 1;
     stopPlayVoice(switchVoices.at(bridgeData->charaNo - 1));
     showChara(bridgeData->charaNo);

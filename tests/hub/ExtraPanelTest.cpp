@@ -91,6 +91,7 @@ TEST_F(ExtraPanel, TakesRanksFromAReplyUpToItsFirstFlaw) {
     const std::pair<std::string, std::array<std::string, 2>> cases[] = {
         {R"({"300":41.7,"301":0,"310":0,"311":0,"400":0})", {"42", "1"}},
         {R"({"300":4,"301":0,"310":"0","311":0,"400":7})", {"5", "0"}},
+        {R"({"300":9223372036854775807})", {"0", "0"}},
         {R"([{"300":4}])", {"0", "0"}},
         {"null", {"0", "0"}},
         {FakeServer::refusal, {"0", "0"}},

@@ -68,6 +68,14 @@ TEST_F(HomeRoom, TalkKeepsToOpenLinesAndAvoidsTheLastThree) {
     EXPECT_FALSE(hasPicture("res/home/hukidashi1.png"));
 }
 
+TEST_F(HomeRoom, ALineThatHasJustBegunLeavesWithItsSpeaker) {
+    enterHub(3);
+    tap(nothingToPress);
+    tapPicture(switchButton);
+    wait(0.3);
+    EXPECT_FALSE(hasPicture("res/home/hukidashi1.png"));
+}
+
 TEST_F(HomeRoom, TalkGoesOnWithFewerLinesThanItRemembers) {
     enterHub(3, {.prepare = [] {
                  replaceTable("res/chara/talk/1.plist", {Dictionary{{"no", 1}, {"str", "やあ"}}});

@@ -42,6 +42,20 @@ TEST_F(OptionsRoom, OpensTheShippedPages) {
     EXPECT_EQ(fileUrl("/my games/森#1/a.html"), "file:///my%20games/%E6%A3%AE%231/a.html");
 }
 
+TEST_F(OptionsRoom, TheHiddenEntryOpensTheEditorForDevelopers) {
+    enterHub(6);
+    Node* node = findPicture("res/footer.png").node.lock().get();
+    auto& hub = dynamic_cast<Home&>(*node->parent());
+    hub.openEditor(*node);
+    EXPECT_FALSE(shared().developerSwitch) << "only in its own room";
+
+    goTo(Room::options);
+    EXPECT_FALSE(hasText("EDIT"));
+    hub.openEditor(*node);
+    EXPECT_TRUE(shared().developerSwitch);
+    EXPECT_EQ(scene(), "Edit");
+}
+
 TEST_F(OptionsRoom, SaveDeleteForgetsTheStoryAndKeepsThePurse) {
     const Array oneEntry{Dictionary{{"no", 1}}};
     enterHub(
