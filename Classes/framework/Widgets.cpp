@@ -60,6 +60,16 @@ std::shared_ptr<Sprite> clockEmblem(const NodePtr& caption, float gap) {
     return face;
 }
 
+NodePtr addQuestionMark(Node& frame) {
+    using namespace act;
+    const Vec2 foot = frame.centre() - Vec2{0, 100};
+    const Action stretch = sequence(scaleTo(0.3, 0.8, 1.3), delay(0.4), scaleTo(0.26, 1.3, 0.7));
+    auto mark = frame.add(sprite("res/home/stage/ques.png"), {.at = foot, .anchor = Anchor::bottom, .z = 1});
+    mark->run(forever(delay(0.6), scaleTo(0.2, 1.3, 0.7), together(stretch, jumpTo(0.8, foot, 80, 1)),
+                      scaleTo(0.2, 1)));
+    return mark;
+}
+
 std::shared_ptr<Figure> character(int number, int face) {
     return figure(std::to_string(number), faceAnimation(face));
 }

@@ -31,6 +31,9 @@ std::shared_ptr<Sprite> selectionRing();
 /// The ticking clock of the waiting and pause screens, which blinks `caption` at `gap` below itself.
 std::shared_ptr<Sprite> clockEmblem(const NodePtr& caption, float gap);
 
+/// The question mark that hops about in a frame which has nothing to show yet.
+NodePtr addQuestionMark(Node& frame);
+
 /// One of the three characters, showing a face.
 std::shared_ptr<Figure> character(int number, int face = 1);
 /// Changes the face while the body keeps its motion.

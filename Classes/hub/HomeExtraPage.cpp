@@ -2,10 +2,10 @@
 
 #include "data/SuspendedRun.h"
 #include "framework/Modal.h"
+#include "framework/Widgets.h"
 #include "hub/ExtraStageTips.h"
 #include "hub/Home.h"
 #include "online/Ranking.h"
-#include "play/Ornaments.h"
 #include "rules/ExtraBoard.h"
 
 namespace orlena {

@@ -4,7 +4,6 @@
 #include "framework/BridgeData.h"
 #include "framework/Widgets.h"
 #include "hub/Furniture.h"
-#include "play/Ornaments.h"
 #include "play/StageButton.h"
 #include "play/StageData.h"
 

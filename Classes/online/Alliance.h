@@ -44,7 +44,6 @@ private:
     void getPlayerAlliance(bool rebuild);
     /// False when the element is incomplete.
     bool readOwnAlliance(const Value& own);
-    void showNoAlliance();
     void showOwnAlliance(const Value& own);
     void addLeaderSigns();
 

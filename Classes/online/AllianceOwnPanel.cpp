@@ -1,3 +1,4 @@
+#include "framework/Widgets.h"
 #include "online/Alliance.h"
 #include "online/Controls.h"
 
@@ -7,15 +8,6 @@ namespace {
 constexpr TextStyle panelText = style::outlined(28);
 constexpr double signRow = 0.13;
 constexpr float leaderScale = 0.42F;
-
-/// Squats, leaps and lands with a squash, for ever.
-Action puzzledHop() {
-    using namespace act;
-    return forever(delay(0.6), scaleTo(0.2, 1.3, 0.7),
-                   together(sequence(scaleTo(0.3, 0.8, 1.3), delay(0.4), scaleTo(0.26, 1.3, 0.7)),
-                            jumpBy(0.8, {}, 80, 1)),
-                   scaleTo(0.2, 1));
-}
 
 }  // namespace
 
@@ -46,15 +38,12 @@ bool Alliance::readOwnAlliance(const Value& own) {
     ownerFlag = member && bridgeData->playerID == *leader;
     // Two requests may be under way for one panel.
     ownPanel->removeAllChildren();
-    member ? showOwnAlliance(own) : showNoAlliance();
+    if (member) {
+        showOwnAlliance(own);
+    } else {
+        addQuestionMark(*ownPanel);
+    }
     return true;
-}
-
-void Alliance::showNoAlliance() {
-    ownPanel
-        ->add(sprite("res/home/stage/ques.png"),
-              {.at = ownPanel->centre() - Vec2{0, 100}, .anchor = Anchor::bottom, .z = 1})
-        ->run(puzzledHop());
 }
 
 void Alliance::showOwnAlliance(const Value& own) {

@@ -1,6 +1,6 @@
 #include "play/Demo.h"
 
-#include "framework/Styles.h"
+#include "framework/Widgets.h"
 #include "play/MagicData.h"
 #include "play/Ornaments.h"
 

@@ -12,9 +12,6 @@ Action celebration(Vec2 point);
 /// Lets a spray of sparks go off behind the middle of `node`.
 void addFlowers(Node& node);
 
-/// The question mark that hops about in a frame which has nothing to show yet.
-NodePtr addQuestionMark(Node& frame);
-
 /// A brown arrow that nudges to the right for ever, growing from `scale` to `reachScale` on the way.
 std::shared_ptr<Sprite> nudgingArrow(double seconds, float scale, float reachScale,
                                      std::string_view picture = "res/game/explanation/arrow.png");
