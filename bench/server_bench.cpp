@@ -4,10 +4,9 @@
 #include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "bench/Measuring.h"
 #include "server/Server.h"
 #include "tests/server/Player.h"
 #include "tests/support/TempFolder.h"
@@ -15,14 +14,6 @@
 namespace {
 
 using orlena::server::Server;
-
-struct Stopwatch {
-    double seconds() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-};
 
 struct CrowdedServer {
     CrowdedServer() {
@@ -49,10 +40,9 @@ void request(benchmark::State& state, const std::string& endpoint, const Members
     for ([[maybe_unused]] auto iteration : state) {
         const Stopwatch stopwatch;
         if (player.ask(endpoint, members).status != 200) return state.SkipWithError("refused");
-        times.push_back(stopwatch.seconds() * 1000);
+        times.push_back(stopwatch.milliseconds());
     }
-    std::ranges::sort(times);
-    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["median_ms"] = median(times);
 }
 
 void manyClients(benchmark::State& state) {
@@ -75,7 +65,7 @@ void launch(benchmark::State& state, bool firstTime) {
         if (firstTime) std::filesystem::remove(folder / "server.db");
         const Stopwatch stopwatch;
         const Server server(folder / "server.db");
-        state.SetIterationTime(stopwatch.seconds());
+        state.SetIterationTime(stopwatch.milliseconds() / 1000);
     }
 }
 

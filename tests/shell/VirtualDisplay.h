@@ -23,5 +23,5 @@ public:
     }
 
 private:
-    ChildProcess server_{{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 2>/dev/null"}};
+    ChildProcess server_{{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x1200x24 2>/dev/null"}};
 };

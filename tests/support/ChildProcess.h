@@ -45,6 +45,8 @@ public:
         close(output_);
     }
 
+    pid_t id() const { return id_; }
+
     /// Waits for the next line; empty at the end of the output.
     std::string readLine() const {
         std::string line;
