@@ -36,6 +36,7 @@ struct Audio::State {
     std::map<PlaybackId, std::shared_ptr<Playback>> playbacks;
     PlaybackId lastId = noPlayback;
     CueListener listener;
+    Output output = Output::silent;
     bool suspended = false;
     Mixer mixer;
     std::optional<SoundDevice> device;  // last, so that its thread ends before what it reads goes
@@ -64,15 +65,21 @@ struct Audio::State {
         return id;
     }
 
+    /// The device is closed meanwhile: one that is only paused still wakes up to be fed silence.
     void setSuspended(bool value) {
         suspended = value;
-        if (device) device->setRunning(!value);
+        if (suspended) {
+            device.reset();
+        } else if (output == Output::device && !device && !device.emplace(mixer).isOpen()) {
+            device.reset();
+        }
     }
 };
 
 Audio::Audio(std::filesystem::path assetFolder, Output output) : state_(std::make_unique<State>()) {
     state_->assetFolder = std::move(assetFolder);
-    if (output == Output::device && !state_->device.emplace(state_->mixer).isOpen()) state_->device.reset();
+    state_->output = output;
+    state_->setSuspended(false);
 }
 
 Audio::~Audio() = default;

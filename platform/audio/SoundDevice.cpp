@@ -25,17 +25,16 @@ SoundDevice::SoundDevice(Mixer& mixer) : started_(SDL_InitSubSystem(SDL_INIT_AUD
                                .callback = pull,
                                .userdata = &mixer};
     if (started_) id_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, 0);
-    if (!isOpen()) log("audio", "no sound device, so the game is silent: {}", SDL_GetError());
-    setRunning(true);
+    if (isOpen()) {
+        SDL_PauseAudioDevice(id_, 0);
+    } else {
+        log("audio", "no sound device, so the game is silent: {}", SDL_GetError());
+    }
 }
 
 SoundDevice::~SoundDevice() {
     if (isOpen()) SDL_CloseAudioDevice(id_);
     if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void SoundDevice::setRunning(bool running) const {
-    if (isOpen()) SDL_PauseAudioDevice(id_, running ? 0 : 1);
 }
 
 }  // namespace platform

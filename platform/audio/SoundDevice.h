@@ -16,7 +16,6 @@ public:
     ~SoundDevice();
 
     bool isOpen() const { return id_ != 0; }
-    void setRunning(bool running) const;
 
 private:
     bool started_;
