@@ -1,13 +1,29 @@
 #include "shell/Host.h"
 
+#include <malloc.h>
+
 #include "platform/base/Log.h"
 #include "server/Server.h"
 
 namespace orlena::shell {
 using namespace platform;
 
+namespace {
+
+/// Memory fresh from the system costs more to touch than a picture does to unpack. So what is freed is kept,
+/// and in one pool, where a texture can take the place of what the decoder's thread has finished with.
+void reuseFreedMemory() {
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * megabyte);
+}
+
+}  // namespace
+
 Host::Host(Options options, Runtime::Options runtime, Window::Kind windowKind)
     : options_(std::move(options)) {
+    reuseFreedMemory();
     runtime.assetFolder = options_.assetFolder;
     runtime.dataFolder = options_.dataFolder;
     if (windowKind == Window::Kind::desktop) {
@@ -59,6 +75,7 @@ void Host::draw() {
     auto& director = service<Director>();
     renderer().beginFrame(director.designSize());
     director.draw(renderer());
+    service<PictureCache>().releaseIdleTextures();
 }
 
 void Host::setInBackground(bool inBackground) {

@@ -32,6 +32,11 @@ void Novel::titleShow() {
     createBg(line.background);
     playBGM(line.music);
     showText(line);
+
+    for (const StoryLine& coming : scriptLines.lines()) {
+        if (!coming.background.empty())
+            comingBackgrounds_.push_back(sprite(backgroundPicture(coming.background)));
+    }
 }
 
 void Novel::addTextBox() {

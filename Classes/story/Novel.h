@@ -98,6 +98,8 @@ private:
     void createSetData(std::string text);
 
     StoryScript scriptLines;
+    /// Asked for at the start, so that they are decoded before their lines come.
+    std::vector<NodePtr> comingBackgrounds_;
     int storyNo = 0;
     bool fromStory = false;
     int lineNo = 1;

@@ -2,6 +2,8 @@
 
 #include "platform/animation/Project.h"
 #include "platform/base/Log.h"
+#include "platform/base/Service.h"
+#include "platform/render/Picture.h"
 #include "platform/storage/FileIo.h"
 
 namespace platform {
@@ -13,6 +15,7 @@ void AnimationLibrary::add(std::string_view file) {
 
     auto project = Project::parse(readFile(path).value_or(""));
     if (!project) return reportMissing("animation", file);
+    for (const auto& atlas : project->atlases) atlases_.push_back(service<PictureCache>().find(atlas));
     projects_[name] = std::make_shared<const Project>(std::move(*project));
 }
 

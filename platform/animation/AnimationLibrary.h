@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
+class Picture;
 struct Project;
 
 /// The animation projects that figures play, each known by its file's stem: "res/chara/1.ssbp" is "1".
@@ -24,6 +26,8 @@ public:
 private:
     std::filesystem::path assetFolder_;
     std::map<std::string, std::shared_ptr<const Project>, std::less<>> projects_;
+    /// Decoding them takes several frames, and a character may enter at any moment.
+    std::vector<std::shared_ptr<Picture>> atlases_;
 };
 
 }  // namespace platform

@@ -11,7 +11,7 @@ Figure::Figure(std::string_view project)
     : projectName_(project), project_(service<AnimationLibrary>().find(project)) {
     setIgnoresInheritedOpacity(true);
     if (!project_) return;
-    atlas_ = service<PictureCache>().find(project_->atlas);
+    for (const auto& atlas : project_->atlases) atlases_.push_back(service<PictureCache>().find(atlas));
     animation_ = project_->animations.front();
 }
 
@@ -43,7 +43,7 @@ void Figure::update(float seconds) {
 }
 
 void Figure::draw(Renderer& renderer, const Transform& transform, float alpha) {
-    if (!atlas_) return;
+    if (!project_) return;
     const Transform facing = flipped_ ? transform * Transform{{-1, 0}, {0, 1}, {}} : transform;
     const auto poses = project_->posesAt(static_cast<float>(frame_));
 
@@ -51,9 +51,10 @@ void Figure::draw(Renderer& renderer, const Transform& transform, float alpha) {
     const bool fading = alpha < 1;
     if (fading) renderer.beginGroup(renderer.visibleArea());
     for (const auto& part : project_->parts) {
-        if (!part.belongsTo(animation_) || !partVisible(part.name)) continue;
+        const auto& atlas = atlases_[part.atlas];
+        if (!atlas || !part.belongsTo(animation_) || !partVisible(part.name)) continue;
         const auto& pose = poses[part.bone];
-        renderer.drawPicture(*atlas_, part.source, part.place, facing * pose.transform,
+        renderer.drawPicture(*atlas, part.source, part.place, facing * pose.transform,
                              {color(), pose.opacity});
     }
     if (fading) renderer.endGroup(alpha);

@@ -40,7 +40,7 @@ protected:
 private:
     std::string projectName_;
     std::shared_ptr<const Project> project_;
-    std::shared_ptr<Picture> atlas_;
+    std::vector<std::shared_ptr<Picture>> atlases_;
     std::string animation_;
     std::set<std::string, std::less<>> hiddenParts_;
     double frame_ = 0;

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-/// A cut-out figure: parts from one atlas, hung on bones that move in one loop. Its animations share that
+/// A cut-out figure: parts from a few atlases, hung on bones that move in one loop. Its animations share that
 /// loop and differ in the parts they show, so one can take over from another in mid-motion.
 ///
 /// A project file is text, a record to a line. Positions are points from between the feet, y upwards.
@@ -24,8 +24,8 @@ namespace platform {
 ///     part NAME BONE ANIMATION|* LEFT TOP WIDTH HEIGHT X Y WIDTH HEIGHT
 ///     end
 ///
-/// A name is declared before it is used. Parts come from back to front, each with its pixels in the atlas and
-/// then its place on the figure at rest.
+/// A name is declared before it is used. Parts come from back to front, each with its pixels in the atlas
+/// that was named last and then its place on the figure at rest.
 struct Project {
     /// How a bone has moved from rest, about its pivot. Angles are degrees, clockwise.
     struct Motion {
@@ -54,6 +54,7 @@ struct Project {
         std::string name;
         std::size_t bone = 0;
         std::string animation;  ///< the only one that shows it; empty for all
+        std::size_t atlas = 0;
         Rect source;
         Rect place;
 
@@ -66,7 +67,7 @@ struct Project {
         float opacity = 1;
     };
 
-    std::string atlas;
+    std::vector<std::string> atlases;
     int frameRate = 0;
     int length = 0;
     std::vector<std::string> animations;

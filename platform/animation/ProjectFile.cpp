@@ -61,6 +61,8 @@ bool readPart(Project& project, std::istream& line) {
     line >> part.name >> boneName >> part.animation >> part.source >> part.place;
     const auto bone = findBone(project, boneName);
     if (!line || !bone || (part.animation != "*" && !project.hasAnimation(part.animation))) return false;
+    if (project.atlases.empty()) return false;
+    part.atlas = project.atlases.size() - 1;
     if (part.animation == "*") part.animation.clear();
     part.bone = *bone;
     project.parts.push_back(std::move(part));
@@ -71,7 +73,7 @@ bool readRecord(Project& project, const std::string& text) {
     std::istringstream line{text};
     std::string kind;
     line >> kind;
-    if (kind == "atlas") return !(line >> project.atlas).fail();
+    if (kind == "atlas") return !(line >> project.atlases.emplace_back()).fail();
     // Timing comes once, since the tracks are checked against it.
     if (kind == "timing") return project.length == 0 && line >> project.frameRate >> project.length;
     if (kind == "animation") return !(line >> project.animations.emplace_back()).fail();
@@ -91,7 +93,7 @@ std::optional<Project> Project::parse(std::string_view text) {
     while (std::getline(lines, line) && line != "end") {
         if (!readRecord(project, line)) return std::nullopt;
     }
-    const bool whole = line == "end" && !project.atlas.empty() && !project.animations.empty();
+    const bool whole = line == "end" && !project.animations.empty();
     if (!whole || project.frameRate <= 0 || project.length <= 0) return std::nullopt;
     return project;
 }

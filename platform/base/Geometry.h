@@ -17,7 +17,8 @@ struct Vec2 {
     float y = 0;
 
     constexpr Vec2() = default;
-    constexpr Vec2(Number auto across, Number auto up) : x(static_cast<float>(across)), y(static_cast<float>(up)) {}
+    constexpr Vec2(Number auto across, Number auto up)
+        : x(static_cast<float>(across)), y(static_cast<float>(up)) {}
 
     friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
@@ -34,7 +35,8 @@ struct Size {
     float height = 0;
 
     constexpr Size() = default;
-    constexpr Size(Number auto w, Number auto h) : width(static_cast<float>(w)), height(static_cast<float>(h)) {}
+    constexpr Size(Number auto w, Number auto h)
+        : width(static_cast<float>(w)), height(static_cast<float>(h)) {}
 
     constexpr bool operator==(const Size&) const = default;
 
@@ -59,6 +61,18 @@ struct Rect {
 
     constexpr bool contains(Vec2 point) const {
         return point.x >= left() && point.x <= right() && point.y >= bottom() && point.y <= top();
+    }
+
+    /// The smallest rectangle around the two, of which an empty one does not count.
+    constexpr Rect joined(const Rect& other) const {
+        if (empty() || other.empty()) return empty() ? other : *this;
+        const Vec2 low{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+        return {low, {std::max(right(), other.right()) - low.x, std::max(top(), other.top()) - low.y}};
+    }
+
+    /// Larger by `margin` on every side.
+    constexpr Rect grown(float margin) const {
+        return {origin - Vec2{margin, margin}, {size.width + 2 * margin, size.height + 2 * margin}};
     }
 
     /// What the two have in common, which may be empty.
@@ -105,7 +119,8 @@ struct Transform {
         const float area = xAxis.x * yAxis.y - yAxis.x * xAxis.y;
         if (area == 0) return std::nullopt;
         const Vec2 from = point - offset;
-        return Vec2{(from.x * yAxis.y - from.y * yAxis.x) / area, (from.y * xAxis.x - from.x * xAxis.y) / area};
+        return Vec2{(from.x * yAxis.y - from.y * yAxis.x) / area,
+                    (from.y * xAxis.x - from.x * xAxis.y) / area};
     }
 
     /// `inner` first, then `outer`.

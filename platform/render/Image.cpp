@@ -71,11 +71,17 @@ std::optional<Size> Image::measure(const std::filesystem::path& file) {
     }
 }
 
-std::optional<Image> Image::load(const std::filesystem::path& file) {
+void Image::loadInStrips(const std::filesystem::path& file, int rows,
+                         const std::function<void(Image)>& take) {
     SdlPointer<SDL_Surface> surface(IMG_Load(file.c_str()));
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) return std::nullopt;
-    return fromRgba(surface->w, surface->h, static_cast<const std::uint8_t*>(surface->pixels));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return;
+    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int top = 0; top < surface->h; top += rows) {
+        take(fromRgba(surface->w, std::min(rows, surface->h - top),
+                      bytes + std::ptrdiff_t{top} * surface->pitch));
+    }
 }
 
 Image Image::fromRgba(int columns, int rows, const std::uint8_t* bytes) {
@@ -102,6 +108,18 @@ Color Image::colorAt(int x, int y) const {
 
 bool Image::opaque() const {
     return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+}
+
+Rect Image::content() const {
+    Rect box;
+    for (int y = 0; y < height; ++y) {
+        int left = 0;
+        int right = width;
+        while (left < right && at(left, y) == 0) ++left;
+        while (left < right && at(right - 1, y) == 0) --right;
+        box = box.joined({{left, y}, {right - left, 1}});
+    }
+    return box;
 }
 
 Image Image::halved() const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,8 +25,10 @@ struct Image {
     /// From four bytes (red, green, blue, straight alpha) a pixel.
     static Image fromRgba(int columns, int rows, const std::uint8_t* bytes);
 
-    /// Decodes a PNG or JPEG file.
-    static std::optional<Image> load(const std::filesystem::path& file);
+    /// Decodes a PNG or JPEG file and hands it over from the top, `rows` at a time, so that a large picture
+    /// is never in memory twice. Nothing is handed over of a damaged one.
+    static void loadInStrips(const std::filesystem::path& file, int rows,
+                             const std::function<void(Image)>& take);
 
     /// The size of a PNG or JPEG file, from its header alone.
     static std::optional<Size> measure(const std::filesystem::path& file);
@@ -36,6 +39,8 @@ struct Image {
     std::uint32_t at(int x, int y) const { return pixels[index(x, y)]; }
     Color colorAt(int x, int y) const;
     bool opaque() const;
+    /// The smallest rectangle, measured from the top left, that holds every pixel which is not clear.
+    Rect content() const;
 
     /// Half as wide and high (rounded up), each pixel the mean of four.
     Image halved() const;

@@ -18,6 +18,7 @@ class PictureDecoder;
 class Decoding;
 
 /// A picture whose size is known at once and whose pixels are decoded by the time it is first drawn.
+/// They are kept packed; a texture is made only of the size that is drawn, and only while it is drawn.
 class Picture {
 public:
     Picture(std::string name, std::filesystem::path file, Size size);
@@ -30,21 +31,29 @@ public:
     /// Its asset name; empty for one made in memory.
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
+    /// Whether it has no transparent pixel. False until it has been drawn.
+    bool opaque() const { return opaque_; }
 
 private:
     friend class PictureCache;
     friend class Renderer;
 
-    /// Makes sure that `levels_` are `renderer`'s. False for a file that turns out to be damaged.
-    bool upload(const std::shared_ptr<SDL_Renderer>& renderer);
+    struct Level {
+        std::shared_ptr<Texture> texture;
+        int idleFrames = 0;
+    };
+
+    /// Waits for the pixels. False for a file that turns out to be damaged.
+    bool decode();
+    /// The picture at a size that has been halved `level` times.
+    const std::shared_ptr<Texture>& texture(const std::shared_ptr<SDL_Renderer>& renderer, std::size_t level);
 
     std::string name_;
-    std::filesystem::path file_;
-    std::shared_ptr<Decoding> decodingAhead_;
-    Image madeInMemory_;
     Size size_;
-    /// The picture, then copies of half the size each, from which it shrinks without shimmering.
-    std::vector<std::shared_ptr<Texture>> levels_;
+    std::shared_ptr<Decoding> decoding_;
+    std::vector<Level> levels_;
+    /// All outside this is clear.
+    Rect content_;
     bool opaque_ = false;
     bool damaged_ = false;
 };
@@ -62,8 +71,12 @@ public:
     /// Null, and reported as missing, when the file is absent or damaged.
     std::shared_ptr<Picture> find(std::string_view name);
 
-    /// Frees what no node holds. The director calls it at the end of a scene change.
+    /// Frees what no node holds, and every texture. The director calls it in the dark between two scenes, so
+    /// that the new one takes the old one's place in memory.
     void releaseUnused();
+
+    /// Once a frame: frees the textures that have not been drawn for a while.
+    void releaseIdleTextures();
 
 private:
     std::filesystem::path assetFolder_;

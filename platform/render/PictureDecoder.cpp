@@ -6,22 +6,32 @@ namespace platform {
 namespace {
 
 /// Down to a quarter, which serves scales down to an eighth. Anything smaller is on its way in or out.
-constexpr int halvings = 2;
+constexpr int levelCount = 3;
+
+/// Halves evenly, and stays in the processor's cache.
+constexpr int stripRows = 32;
 
 }  // namespace
 
-Decoding::Result Decoding::prepare(Image image) {
-    Result result{.opaque = image.opaque()};
-    result.levels.push_back(std::move(image));
-    for (int halving = 0; halving < halvings; ++halving)
-        result.levels.push_back(result.levels.back().halved());
-    return result;
+Decoding::Decoding(Image image) {
+    std::call_once(once_, [&] { append(std::move(image)); });
+}
+
+void Decoding::append(Image strip) {
+    result_.opaque = result_.opaque && strip.opaque();
+    result_.levels.resize(levelCount);
+    Rect content = strip.content();
+    content.origin.y += static_cast<float>(result_.levels.front().height());
+    result_.content = result_.content.joined(content);
+    for (PackedImage& level : result_.levels) {
+        level.append(strip);
+        strip = strip.halved();
+    }
 }
 
 const Decoding::Result& Decoding::result() {
-    std::call_once(once_, [this] {
-        if (auto image = Image::load(file_)) result_ = prepare(std::move(*image));
-    });
+    std::call_once(
+        once_, [this] { Image::loadInStrips(file_, stripRows, std::bind_front(&Decoding::append, this)); });
     return result_;
 }
 

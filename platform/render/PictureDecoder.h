@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/render/Image.h"
+#include "platform/render/PackedImage.h"
 
 namespace platform {
 
@@ -16,17 +16,23 @@ namespace platform {
 class Decoding {
 public:
     struct Result {
-        /// The picture, then copies of half the size each. None when the file is damaged.
-        std::vector<Image> levels;
-        bool opaque = false;
+        /// The picture, then copies of half the size each, from which it shrinks without shimmering. None
+        /// when the file is damaged.
+        std::vector<PackedImage> levels;
+        bool opaque = true;
+        /// All outside this is clear.
+        Rect content;
     };
 
     explicit Decoding(std::filesystem::path file) : file_(std::move(file)) {}
+    /// For a picture made in memory.
+    explicit Decoding(Image image);
 
-    static Result prepare(Image image);
     const Result& result();
 
 private:
+    void append(Image strip);
+
     std::filesystem::path file_;
     std::once_flag once_;
     Result result_;

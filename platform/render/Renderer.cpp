@@ -51,6 +51,15 @@ std::array<SDL_Vertex, 6> quad(const Rect& target, const Transform& toPixels, co
     return {topLeft, corner(1, 1), bottomRight, topLeft, bottomRight, corner(0, 0)};
 }
 
+/// Where `part` of `source`, whose rows count downwards, lands when all of that is stretched over `target`.
+Rect placeOf(const Rect& part, const Rect& source, const Rect& target) {
+    if (part == source) return target;
+    const float across = target.size.width / source.size.width;
+    const float up = target.size.height / source.size.height;
+    return {target.origin + Vec2{(part.left() - source.left()) * across, (source.top() - part.top()) * up},
+            {part.size.width * across, part.size.height * up}};
+}
+
 SDL_Rect wholePixels(const Rect& rect) {
     const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = nearest(rect.left());
@@ -77,6 +86,7 @@ void Renderer::flush() {
 
 void Renderer::beginFrame(Size designSize) {
     flush();
+    ++frameCount_;
     const Size pixels = window_.pixels();
     if (pixels != viewport_.pixels()) groupCanvases_.clear();
     viewport_ = {designSize, pixels};
@@ -111,7 +121,7 @@ bool Renderer::shows(const Rect& target, const Transform& transform, const Paint
 
 void Renderer::drawPicture(Picture& picture, const Rect& source, const Rect& target,
                            const Transform& transform, const Paint& paint) {
-    if (source.empty() || !shows(target, transform, paint) || !picture.upload(sdl_)) return;
+    if (source.empty() || !shows(target, transform, paint) || !picture.decode()) return;
 
     const Transform toPixels = viewport_.toPixels() * transform;
     const float scale = std::max(toPixels.xAxis.length() * target.size.width / source.size.width,
@@ -122,10 +132,15 @@ void Renderer::drawPicture(Picture& picture, const Rect& source, const Rect& tar
         ++level;
         levelScale /= 2;
     }
+
+    // Clear margins cost as much to fill as anything else. Filtering reaches a little way into them.
+    const Rect inked = source.intersection(picture.content_.grown(2 / levelScale));
+    if (inked.empty()) return;
     const Transform toLevel{{levelScale, 0}, {0, levelScale}, {}};
-    const auto& texture = picture.levels_[level];
-    batches_->add(texture, blendMode(picture.opaque_, paint),
-                  quad(target, toPixels, paint, toLevel.bounds(source), texture->size()));
+    const auto& texture = picture.texture(sdl_, level);
+    batches_->add(
+        texture, blendMode(picture.opaque(), paint),
+        quad(placeOf(inked, source, target), toPixels, paint, toLevel.bounds(inked), texture->size()));
 }
 
 std::shared_ptr<Texture> Renderer::makeTexture(int width, int height) {

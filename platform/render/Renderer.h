@@ -55,6 +55,8 @@ public:
 
     // For what is made to match the display's pixels, such as glyphs.
     const Viewport& viewport() const { return viewport_; }
+    /// How many frames have begun.
+    long frameCount() const { return frameCount_; }
     std::shared_ptr<Texture> makeTexture(int width, int height);
     void drawTexture(const std::shared_ptr<Texture>& texture, const Rect& source, const Rect& target,
                      const Transform& transform, const Paint& paint);
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<SDL_Renderer> sdl_;
     std::unique_ptr<Batches> batches_;
     Viewport viewport_;
+    long frameCount_ = 0;
     /// The design area, then each clip in force, already cut down to the one before it.
     std::vector<Rect> clips_{Rect{}};
     /// One for each depth of group, kept from frame to frame.

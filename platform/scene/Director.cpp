@@ -69,11 +69,13 @@ void Director::stepScene(const ScenePtr& scene, float seconds) {
 
 void Director::stepFade(float seconds) {
     fadeElapsed_ += seconds;
-    if (fadeElapsed_ >= fadeLength_ / 2) dismiss(outgoing_);
+    if (outgoing_ && fadeElapsed_ >= fadeLength_ / 2) {
+        dismiss(outgoing_);
+        releaseDismissed();
+        service<PictureCache>().releaseUnused();
+    }
     if (fadeElapsed_ < fadeLength_) return;
     changing_ = false;
-    releaseDismissed();
-    service<PictureCache>().releaseUnused();
     scene_->announceTransitionFinished();
 }
 
@@ -89,12 +91,12 @@ void Director::step(float seconds) {
 }
 
 void Director::draw(Renderer& renderer) {
-    if (const ScenePtr& shown = outgoing_ ? outgoing_ : scene_) shown->render(renderer, {}, 1);
+    if (const ScenePtr& shown = outgoing_ ? outgoing_ : scene_) shown->render(renderer);
     if (changing_ && fadeLength_ > 0) {
         const auto darkness = static_cast<float>(1 - std::abs(2 * fadeElapsed_ / fadeLength_ - 1));
         renderer.fillRect({{}, designSize_}, {}, {color::black, darkness});
     }
-    if (cover_) cover_->render(renderer, {}, 1);
+    if (cover_) cover_->render(renderer);
 }
 
 void Director::pause() {

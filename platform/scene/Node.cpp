@@ -14,7 +14,7 @@ std::vector<NodePtr>& removedNodes() {
 /// Outlines and shadows reach a little beyond a node's box.
 Rect withOverhang(Size size) {
     constexpr float overhang = 12;
-    return {{-overhang, -overhang}, {size.width + 2 * overhang, size.height + 2 * overhang}};
+    return Rect{{}, size}.grown(overhang);
 }
 
 }  // namespace
@@ -174,26 +174,47 @@ void Node::traverse(const Transform& outer, float inherited, Visitor& visitor) {
     if (clipping_) visitor.endClip();
 }
 
-void Node::render(Renderer& renderer, const Transform& outer, float inherited) {
+const Node* Node::findCurtain(const Rect& area) {
+    struct Finder {
+        Rect area;
+        const Node* found = nullptr;
+
+        static bool beginClip(const Rect& /*area*/) { return false; }
+        static void endClip() {}
+        void visit(const Node& node, const Transform& transform, float alpha) {
+            const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+            if (alpha < 1 || !upright || !node.solid()) return;
+            const Rect box = transform.bounds({{}, node.size_});
+            if (box.contains(area.origin) && box.contains({area.right(), area.top()})) found = &node;
+        }
+    } finder{area};
+    traverse({}, 1, finder);
+    return finder.found;
+}
+
+void Node::render(Renderer& renderer) {
     struct Painter {
         Renderer& renderer;
+        /// Until this is reached, all that might be drawn would be hidden.
+        const Node* curtain;
 
         bool reaches(const Rect& area) const { return !area.intersection(renderer.visibleArea()).empty(); }
         bool beginClip(const Rect& area) {
-            if (!reaches(area)) return false;
+            if (curtain != nullptr || !reaches(area)) return false;
             renderer.pushClip(area);
             return true;
         }
         void endClip() { renderer.popClip(); }
         void visit(Node& node, const Transform& transform, float alpha) {
-            if (alpha <= 0) return;
+            if (&node == curtain) curtain = nullptr;
+            if (curtain != nullptr || alpha <= 0) return;
             // A node without a box, such as a figure, may draw anywhere.
             if (node.size_ == Size{} || reaches(transform.bounds(withOverhang(node.size_)))) {
                 node.draw(renderer, transform, alpha);
             }
         }
-    } painter{renderer};
-    traverse(outer, inherited, painter);
+    } painter{renderer, findCurtain(renderer.visibleArea())};
+    traverse({}, 1, painter);
 }
 
 void Node::walk(const std::function<void(Node&, const Transform&, float)>& visitor) {

@@ -153,6 +153,8 @@ public:
 protected:
     /// Draws the node itself. It is not called while the node is transparent or its box is off screen.
     virtual void draw(Renderer& /*renderer*/, const Transform& /*transform*/, float /*alpha*/) {}
+    /// Whether, at full opacity, it draws all of its box and lets nothing show through.
+    virtual bool solid() const { return false; }
     virtual void update(float /*seconds*/) {}
     virtual void onEnter() {}
     virtual void onExit() {}
@@ -195,7 +197,9 @@ private:
     void announceTransitionFinished();
     void collectBusy(std::vector<NodePtr>& busy);
     void step(float seconds);
-    void render(Renderer& renderer, const Transform& outer, float inherited);
+    /// The frontmost node that hides all of `area`, if any.
+    const Node* findCurtain(const Rect& area);
+    void render(Renderer& renderer);
     template <class Visitor>
     void traverse(const Transform& outer, float inherited, Visitor& visitor);
     static void releaseRemoved();

@@ -42,6 +42,10 @@ void Sprite::exchangePicture(std::shared_ptr<Picture>& other) {
     source_ = {{}, picture_->size()};
 }
 
+bool Sprite::solid() const {
+    return blend_ == Blend::normal && (!picture_ || picture_->opaque());
+}
+
 void Sprite::draw(Renderer& renderer, const Transform& transform, float alpha) {
     const Rect box{{}, size()};
     if (box.empty()) return;

@@ -28,6 +28,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& transform, float alpha) override;
+    bool solid() const override;
 
     /// Swaps the picture for one that takes the same place.
     void exchangePicture(std::shared_ptr<Picture>& other);

@@ -8,7 +8,10 @@ namespace platform {
 namespace {
 
 /// Room for the fullest screen's glyphs on a 4K display.
-constexpr int side = 2048;
+constexpr int largestSide = 2048;
+
+/// Filling up again within so many frames means that what is on screen does not fit.
+constexpr int hastyFrames = 60;
 
 /// The clear pixels around a glyph. The inner one is drawn with it, so that its edge can fade out; the
 /// outer one keeps filtering away from its neighbours.
@@ -27,7 +30,7 @@ const GlyphAtlas::Entry& GlyphAtlas::find(Renderer& renderer, const Key& key) {
 }
 
 GlyphAtlas::Entry GlyphAtlas::add(Renderer& renderer, const GlyphMask& mask) {
-    if (mask.coverage.empty() || std::max(mask.width, mask.height) + 2 * margin > side) return {};
+    if (mask.coverage.empty() || std::max(mask.width, mask.height) + 2 * margin > side_) return {};
 
     Image image(mask.width + 2 * margin, mask.height + 2 * margin);
     for (int y = 0; y < mask.height; ++y) {
@@ -36,11 +39,14 @@ GlyphAtlas::Entry GlyphAtlas::add(Renderer& renderer, const GlyphMask& mask) {
         }
     }
 
-    if (nextX_ + image.width > side) {
+    if (nextX_ + image.width > side_) {
         nextX_ = 0;
         rowY_ += std::exchange(rowHeight_, 0);
     }
-    if (rowY_ + image.height > side) startAfresh(renderer);
+    if (rowY_ + image.height > side_) {
+        if (renderer.frameCount() - startFrame_ < hastyFrames) side_ = largestSide;
+        startAfresh(renderer);
+    }
     texture_->write(image, nextX_, rowY_);
 
     const Size drawn{mask.width + 2, mask.height + 2};
@@ -53,7 +59,8 @@ GlyphAtlas::Entry GlyphAtlas::add(Renderer& renderer, const GlyphMask& mask) {
 
 /// With a new texture, since glyphs of the old one may still be waiting to be drawn.
 void GlyphAtlas::startAfresh(Renderer& renderer) {
-    texture_ = renderer.makeTexture(side, side);
+    texture_ = renderer.makeTexture(side_, side_);
+    startFrame_ = renderer.frameCount();
     entries_.clear();
     nextX_ = rowY_ = rowHeight_ = 0;
 }

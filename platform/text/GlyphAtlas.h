@@ -12,7 +12,7 @@ namespace platform {
 class Renderer;
 
 /// Rasterised glyphs, packed in rows into one texture. When that is full it starts afresh, so its memory is
-/// bounded however many texts and sizes go by.
+/// bounded however many texts and sizes go by. It grows only for a display that needs it.
 class GlyphAtlas {
 public:
     /// Larger glyphs are to be drawn enlarged.
@@ -44,6 +44,8 @@ private:
 
     std::shared_ptr<Texture> texture_;
     std::map<Key, Entry> entries_;
+    int side_ = 1024;
+    long startFrame_ = 0;
     int nextX_ = 0;
     int rowY_ = 0;
     int rowHeight_ = 0;

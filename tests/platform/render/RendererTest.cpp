@@ -1,6 +1,9 @@
 #include <fstream>
 
 #include "platform/base/Log.h"
+#include "platform/base/Service.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Sprite.h"
 #include "tests/platform/render/Canvas.h"
 #include "tests/support/TempFolder.h"
 
@@ -36,6 +39,33 @@ TEST_F(Drawing, PlacesCutsAndTurnsAPicture) {
     EXPECT_EQ(at(190, 10), color::red);
     EXPECT_EQ(at(75, 175), color::red);
     EXPECT_EQ(at(150, 150), color::black);
+}
+
+TEST_F(Drawing, PlacesWhatLiesBetweenClearMargins) {
+    const TempFolder assets;
+    // The patch spans several of the strips in which a file is decoded.
+    const auto patch = [](int x, int y) { return x >= 10 && x < 30 && y >= 40 && y < 90 ? 0xFFFF0000 : 0; };
+    ASSERT_TRUE(pattern(100, patch).savePng(assets / "patch.png"));
+    stretch(renderer, *PictureCache(assets.path()).find("patch.png"), whole);
+
+    EXPECT_EQ(at(21, 118), color::red);
+    EXPECT_EQ(at(58, 21), color::red);
+    EXPECT_THAT(at(19, 70), IsAbout(64, 0, 0));
+    for (const auto& [x, y] : {std::pair{18, 70}, {61, 70}, {40, 18}, {40, 121}})
+        EXPECT_EQ(at(x, y), color::black);
+}
+
+TEST_F(Drawing, BringsBackAPictureWhoseTextureWasFreed) {
+    const TempFolder assets;
+    ASSERT_TRUE(redCorner().savePng(assets / "corner.png"));
+    PictureCache cache(assets.path());
+    const auto picture = cache.find("corner.png");
+    stretch(renderer, *picture, {{0, 0}, {100, 100}});
+    cache.releaseUnused();
+    stretch(renderer, *picture, {{100, 0}, {100, 100}});
+
+    EXPECT_EQ(at(25, 75), color::red);
+    EXPECT_EQ(at(125, 75), color::red);
 }
 
 TEST_F(Drawing, TintsFadesAndAdds) {
@@ -139,6 +169,30 @@ TEST_F(Drawing, DecodesPicturesOnFirstUseOrAheadAndLeavesOutDamagedOnes) {
         EXPECT_EQ(at(50, 150), color::red);
         EXPECT_THAT(missingAssets(),
                     testing::ElementsAre("picture absent.png", "picture cut.png", "picture text.png"));
+    }
+}
+
+TEST_F(Drawing, LeavesOutOnlyWhatIsWhollyHidden) {
+    Provided<Director> director;
+    const NodePtr root = layout();
+    root->add(rectangle(size, color::red), {.at = size.centre()});
+    const auto cover = root->add(rectangle(size, color::blue));
+    root->add(rectangle({10, 10}, color::green), {.at = size.centre()});
+    director->run(sceneOf(root));
+
+    const std::array<std::pair<Placement, testing::Matcher<Color>>, 4> cases{{
+        {{}, color::blue},
+        {{.at = Vec2{110, 100}}, color::red},
+        {{.rotation = 45}, color::red},
+        {{.opacity = 128}, IsAbout(127, 0, 128)},
+    }};
+    for (const auto& [change, corner] : cases) {
+        cover->set({.at = size.centre(), .opacity = 255, .rotation = 0});
+        cover->set(change);
+        renderer.beginFrame(size);
+        director->draw(renderer);
+        EXPECT_THAT(at(2, 2), corner);
+        EXPECT_EQ(at(100, 100), color::green);
     }
 }
 

@@ -1,7 +1,8 @@
-"""Characters: a template of parts and a rig become an animation project, its atlas and a silhouette.
+"""Characters: a template of parts and a rig become an animation project, its atlases and a silhouette.
 
 NAME.svg.j2 declares one picture per part, all on the same canvas, with the feet at the middle of its lower
-edge. A picture "part/N" belongs to face N alone. NAME.yaml holds:
+edge. A picture "part/N" belongs to face N alone, and each face has an atlas of its own, so that only the one
+on show takes up a texture. NAME.yaml holds:
 
   number             names the outputs
   bones              parents first. Each has a `pivot` on the canvas, a `parent`, and tracks of `frame: value`
@@ -15,6 +16,7 @@ platform/animation/Project.h describes the project format.
 """
 
 import io
+import math
 
 from PIL import Image, ImageChops
 
@@ -25,7 +27,7 @@ FRAME_RATE = 60
 LENGTH = 480  # frames, the same for every face, so that a face can change in mid-motion
 CHANNELS = ("x", "y", "turn", "lean", "scaleX", "scaleY", "opacity")
 DENSITY = 1.25  # atlas pixels per point
-ATLAS_WIDTH = 2048
+LONGEST_SIDE = 2048  # of a texture that any graphics driver takes
 GUTTER = 8  # clear pixels round each part, enough for the smaller copies that the renderer makes
 
 
@@ -65,19 +67,27 @@ def render(svg, size):
     return Image.open(io.BytesIO(zoomed)).convert("RGBA")
 
 
+def shelve(boxes, width):
+    """Lays the boxes out in rows, the tallest first. Returns the size that takes and each one's corner."""
+    corners, x, y, height = {}, 0, 0, 0
+    for key, (left, top, right, bottom) in sorted(boxes.items(), key=lambda entry: entry[1][1] - entry[1][3]):
+        if x + right - left > width:
+            x, y = 0, height + GUTTER
+        corners[key] = (x, y)
+        x, height = x + right - left + GUTTER, max(height, y + bottom - top)
+    return (width, -(-height // GUTTER) * GUTTER), corners
+
+
 def pack(images):
     """Shelves the images, cropped. Returns the atlas and, for each key, its corner there and its crop box."""
     boxes = {}
     for key, image in images.items():
         left, top, right, bottom = image.getchannel("A").getbbox()
         boxes[key] = (left - GUTTER // 2, top - GUTTER // 2, right + GUTTER // 2, bottom + GUTTER // 2)
-    corners, x, y, height = {}, 0, 0, 0
-    for key, (left, top, right, bottom) in sorted(boxes.items(), key=lambda entry: entry[1][1] - entry[1][3]):
-        if x + right - left > ATLAS_WIDTH:
-            x, y = 0, height + GUTTER
-        corners[key] = (x, y)
-        x, height = x + right - left + GUTTER, max(height, y + bottom - top)
-    atlas = Image.new("RGBA", (ATLAS_WIDTH, -(-height // GUTTER) * GUTTER))
+    widest = max(right - left for left, _, right, _ in boxes.values())
+    layouts = (shelve(boxes, width) for width in range(GUTTER, LONGEST_SIDE + 1, GUTTER) if width >= widest)
+    size, corners = min(layouts, key=lambda layout: (max(layout[0]) > LONGEST_SIDE, math.prod(layout[0])))
+    atlas = Image.new("RGBA", size)
     for key, corner in corners.items():
         atlas.paste(images[key].crop(boxes[key]), corner)
     return atlas, corners, boxes
@@ -92,17 +102,22 @@ def silhouette(images, size):
     return white
 
 
-def bake_character(folder, outputs, rig, size, drawings):
+def face_of(path):
+    """Empty for a part that every face shows."""
+    return path.partition("/")[2]
+
+
+def bake_character(folder, project_path, silhouette_path, atlas_paths, rig, size, drawings):
     def place(x, y):
         return x - size[0] / 2, size[1] - y
 
-    project_path, atlas_path, silhouette_path = outputs
     images = {svg: render(svg, size) for svg in dict.fromkeys(drawings.values())}
-    atlas, corners, boxes = pack(images)
+    packed = {face: pack({svg: images[svg] for path, svg in drawings.items() if face_of(path) == face})
+              for face in atlas_paths}
     bones = rig["bones"] | blink_bones(**rig["blink"])
-    faces = sorted({path.partition("/")[2] for path in drawings} - {""})
+    faces = sorted(atlas_paths.keys() - {""})
 
-    lines = ["figure 1", f"atlas {atlas_path}", f"timing {FRAME_RATE} {LENGTH}", *(f"animation 1/{face}" for face in faces),
+    lines = ["figure 1", f"timing {FRAME_RATE} {LENGTH}", *(f"animation 1/{face}" for face in faces),
              *bone_lines(bones, place)]
     outline = []
     for name, bone in rig["parts"].items():
@@ -110,15 +125,18 @@ def bake_character(folder, outputs, rig, size, drawings):
             part, _, face = path.partition("/")
             if part != name:
                 continue
+            _, corners, boxes = packed[face]
             left, top, right, bottom = boxes[svg]
             width, height = right - left, bottom - top
             numbers = (*corners[svg], width, height, *place(left / DENSITY, bottom / DENSITY), width / DENSITY, height / DENSITY)
+            lines.append(f"atlas {atlas_paths[face]}")
             lines.append(f"part {name} {bone} {f'1/{face}' if face else '*'} " + " ".join(f"{n:g}" for n in numbers))
             if not face and name not in rig.get("not_in_silhouette", ()):
                 outline.append(images[svg])
 
     (folder / project_path).write_text("\n".join([*lines, "end", ""]))
-    atlas.save(folder / atlas_path, compress_level=3)
+    for face, (atlas, _, _) in packed.items():
+        atlas.save(folder / atlas_paths[face], compress_level=3)
     silhouette(outline, size).save(folder / silhouette_path)
 
 
@@ -134,6 +152,8 @@ def jobs(assets):
             raise SourceError(source, f"part {min(odd)} must be both drawn and listed")
         if unknown := set(parts.values()) - bones:
             raise SourceError(source, f"unknown bone {min(unknown)}")
-        outputs = [f"res/chara/{number}.ssbp", f"res/chara/parts/{number}.png", f"res/chara/{number}s.png"]
+        outputs = [f"res/chara/{number}.ssbp", f"res/chara/{number}s.png"]
+        atlases = {face: f"res/chara/parts/{number}-{face or 'body'}.png" for face in sorted({face_of(p.path) for p in pictures})}
         size = (pictures[0].width, pictures[0].height)
-        yield Job(source, outputs, bake_character, (outputs, rig, size, {p.path: p.svg for p in pictures}), cost=20)
+        yield Job(source, [*outputs, *atlases.values()], bake_character,
+                  (*outputs, atlases, rig, size, {p.path: p.svg for p in pictures}), cost=20)
