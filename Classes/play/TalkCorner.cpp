@@ -28,6 +28,9 @@ bool TalkCorner::init(int lv, bool leftHand) {
     talkBubble = add(sprite("res/game/talk.png"), {.at = places.bubble, .scale = 0.7});
     talkLabel = talkBubble->add(label("", style::medium(26, color::black)),
                                 {.at = talkBubble->centre() - Vec2{8, 0}});
+    // With buttons in both corners, the left of the bubble lies under two of them.
+    if (lv >= NumberPad::firstFarNumber)
+        talkLabel->set({.at = talkBubble->centre() + Vec2{40, 0}, .scale = 0.9});
     talkCharacter = add(character(1), {.at = places.character, .scale = 0.4});
     return true;
 }
