@@ -11,7 +11,7 @@ namespace {
 constexpr int largestSide = 2048;
 
 /// Filling up again within so many frames means that what is on screen does not fit.
-constexpr int hastyFrames = 60;
+constexpr int hastyFrames = 3;
 
 /// The clear pixels around a glyph. The inner one is drawn with it, so that its edge can fade out; the
 /// outer one keeps filtering away from its neighbours.
