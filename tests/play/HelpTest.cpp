@@ -115,6 +115,25 @@ TEST_F(Help, ASkippedBoardCannotBeClearedAndAnEarlierClearIsKept) {
     }
 }
 
+TEST_F(Help, AVideoThatFailsOrEndsAfterTheClearPaysNothing) {
+    startStage(2, 4, {.settings = {{"bgmVol", 7}}});
+    answer("res/game/hint.png", "はい");
+    waitForOverlay("AdCard");
+    ASSERT_FLOAT_EQ(musicGain(), 0.2F);
+    layer<Game>()->onAdAction(AdAction::loadFailed);
+    EXPECT_FLOAT_EQ(musicGain(), 0.7F);
+    EXPECT_EQ(shared().coin, 0);
+
+    tapPicture("res/dialog/cancel.png");
+    wait(0.2);
+    solveBoard();
+    layer<Game>()->onVideoFinished();
+    wait(1);
+    EXPECT_THAT(overlays(), IsEmpty());
+    EXPECT_EQ(setting("coin").asInt(), 2);
+    EXPECT_EQ(lastRecord(2)["play"].asInt(), 1);
+}
+
 TEST_F(Help, NothingAnswersDuringACutIn) {
     startStage(2, 4, {.settings = {{"candle", 1}}});
     answer("res/game/home.png", "はい");
