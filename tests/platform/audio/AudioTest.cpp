@@ -228,12 +228,14 @@ TEST_F(AudioTest, RefusesADamagedSheetAndASecondOne) {
     EXPECT_TRUE(audio.cueInfo(2, steady));
 }
 
-TEST_F(AudioTest, ADeviceReceivesTheMix) {
+TEST_F(AudioTest, ADeviceReceivesTheMixAlsoAfterASpellInTheBackground) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (folder / "heard.raw").c_str(), 1);
     {
         Audio aloud(folder.path(), Audio::Output::device);
         aloud.loadSheet(0, "whole.acb");
+        aloud.suspend();
+        aloud.resume();
         const PlaybackId id = aloud.play(0, steady);
         for (int wait = 0; wait < 6000 && aloud.status(id) == PlaybackStatus::playing; ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
