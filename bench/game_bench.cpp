@@ -1,6 +1,7 @@
 // The whole game against its targets, which docs/performance.md explains. It runs on a display of its own.
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -143,20 +144,31 @@ public:
         // Twelve rounds show every story, so the first and the last twelve are alike.
         constexpr int rounds = 67;
         constexpr int stories = 12;
-        std::vector<double> held;
-        for (int round = 0; round < rounds; ++round) {
+        // Freed memory is kept, so growth is counted once the pool has had four tours to reach its size.
+        constexpr int settlingRounds = 4 * stories;
+        std::vector<double> resident;
+        std::vector<double> inUse;
+        for (int round = 0; round < settlingRounds + rounds; ++round) {
             for (const auto name : scenes) {
                 goTo(name, round % stories + 1);
                 hurry(name == story ? 4 : 1.5);
             }
-            held.push_back(megabytes("VmRSS:"));
+            if (round < settlingRounds) continue;
+            resident.push_back(megabytes("VmRSS:"));
+            const auto heap = mallinfo2();
+            inUse.push_back(static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
         }
         report("peak memory: bare loop", barePeak, "MB");
         report("peak memory: game", megabytes("VmHWM:"), "MB");
         report("peak memory: above the bare loop", megabytes("VmHWM:") - barePeak, "MB", 100);
-        report(fmt::format("memory: growth over {} scene changes", rounds * std::size(scenes)),
-               median({held.end() - stories, held.end()}) - median({held.begin(), held.begin() + stories}),
-               "MB", 2);
+        const auto growth = [](std::string_view what, const std::vector<double>& sizes) {
+            report(fmt::format("{}: growth over {} scene changes", what, rounds * std::size(scenes)),
+                   median({sizes.end() - stories, sizes.end()}) -
+                       median({sizes.begin(), sizes.begin() + stories}),
+                   "MB", 2);
+        };
+        growth("heap in use", inUse);
+        growth("resident memory", resident);
     }
 
     /// The two take turns, so that whatever else the machine does slows both alike.

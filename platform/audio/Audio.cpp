@@ -68,11 +68,8 @@ struct Audio::State {
     /// The device is closed meanwhile: one that is only paused still wakes up to be fed silence.
     void setSuspended(bool value) {
         suspended = value;
-        if (suspended) {
-            device.reset();
-        } else if (output == Output::device && !device && !device.emplace(mixer).isOpen()) {
-            device.reset();
-        }
+        if (!suspended && !device && output == Output::device) device.emplace(mixer);
+        if (device && (suspended || !device->isOpen())) device.reset();
     }
 };
 
