@@ -14,7 +14,7 @@ bool AdCard::init(std::function<void()> close) {
         ->run(sineOut(scaleTo(Ads::secondsToWatch, 0.86)));
 
     add(rectangle({frame::width, 190}, color::black), {.at = Vec2{frame::centre.x, 955}, .opacity = 150});
-    add(label("オルレナの魔法雑貨店", style::outlined(50)), {.at = Vec2{frame::centre.x, 988}});
+    add(label("魔法の道具屋", style::outlined(50)), {.at = Vec2{frame::centre.x, 988}});
     add(label("迷子のあなたに、灯りをひとつ。", style::medium(30, ink::ivory)),
         {.at = Vec2{frame::centre.x, 912}});
     addWares();
