@@ -1,5 +1,7 @@
 #include "data/StageTable.h"
 
+#include <algorithm>
+
 #include "data/Rows.h"
 #include "platform/base/Log.h"
 
@@ -48,9 +50,11 @@ Board loadStage(platform::Files& files, const StageSelection& selection) {
     return decodeBoard(StageTable::ofChapter(files, selection.world).find(selection.stage, selection.lv));
 }
 
-bool exportStage(platform::Files& files, const Board& board) {
+bool exportStage(platform::Files& files, const Board& board, int no) {
     const BoardStrings strings = encodeBoard(board);
-    const platform::Dictionary entry{{"stage", strings.stage},
+    const platform::Dictionary entry{{"sts", 1},
+                                     {"No", std::max(no, 1)},
+                                     {"stage", strings.stage},
                                      {"special", strings.special},
                                      {"target", strings.target},
                                      {"answer", strings.answer},

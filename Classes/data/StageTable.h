@@ -43,7 +43,8 @@ private:
 Board loadStage(platform::Files& files, const StageSelection& selection);
 
 /// Writes the editor's board, with the placed numbers as its model answer, as a stage table of one entry in
-/// the data folder, and logs where. False when that fails.
-bool exportStage(platform::Files& files, const Board& board);
+/// the data folder, and logs where. The entry is in play, numbered `no` (1 when that is below 1), and its
+/// level is the highest number placed. False when the writing fails.
+bool exportStage(platform::Files& files, const Board& board, int no);
 
 }  // namespace orlena

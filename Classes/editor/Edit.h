@@ -25,7 +25,7 @@ public:
     void createSpecial(GridPos pos);
     /// Gives every target the sum that it has around it now.
     void allTargetZero();
-    /// Exports the board, with the placed numbers as its model answer.
+    /// Exports the board as a stage, with the placed numbers as its model answer.
     void createStageData() const;
 
     // EditResult.cpp

@@ -84,7 +84,7 @@ void Edit::allTargetZero() {
 }
 
 void Edit::createStageData() const {
-    if (boardArea) exportStage(files(), board());
+    if (boardArea) exportStage(files(), board(), bridgeData->stage);
 }
 
 }  // namespace orlena

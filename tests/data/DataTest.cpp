@@ -166,16 +166,21 @@ TEST_F(Data, TheBonusIsDueOnceADayAndCountsDaysInARow) {
               (Array{entry("20260301", 1), entry("20260302", 2), entry("20260304", 1)}));
 }
 
-TEST_F(Data, AnExportHoldsThePlacedNumbersAsItsAnswer) {
+TEST_F(Data, AnExportIsAStageEntryWithThePlacedNumbersAsItsAnswer) {
     Board board = decodeBoard({std::string(gridCells, 'b'), "01p001", "00001"});
     board[{1, 0}].place(4);
     board.fitTargets();
-    ASSERT_TRUE(exportStage(files, board));
-    EXPECT_EQ(read("export.plist"), (Array{Dictionary{{"stage", std::string(gridCells, 'b')},
-                                                      {"special", "01p001"},
-                                                      {"target", "00005"},
-                                                      {"answer", "014"},
-                                                      {"lv", 4}}}));
+    // A board that the editor did not number becomes the first stage.
+    for (const auto& [stage, no] : {std::pair{3, 3}, {0, 1}}) {
+        ASSERT_TRUE(exportStage(files, board, stage));
+        EXPECT_EQ(read("export.plist"), (Array{Dictionary{{"sts", 1},
+                                                          {"No", no},
+                                                          {"stage", std::string(gridCells, 'b')},
+                                                          {"special", "01p001"},
+                                                          {"target", "00005"},
+                                                          {"answer", "014"},
+                                                          {"lv", 4}}}));
+    }
 }
 
 }  // namespace

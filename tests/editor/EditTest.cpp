@@ -63,19 +63,29 @@ TEST_F(Editor, LaysOutAStageThatThePlaySceneClearsWithItsOwnAnswer) {
     EXPECT_TRUE(layer<Edit>()->active()) << "a solution does not end a test play";
     shot("editor-test-play");
     press("書き出す");
+    shot("editor-export");
 
-    Dictionary entry = savedFile("export.plist").asArray().at(0).asDictionary();
-    EXPECT_EQ(entry, (Dictionary{{"stage", "aaaaaa9aaaaaa9aaaaaa9aaaaaa9aaaaaa9aaaaaa99999999"},
+    const Dictionary entry = savedFile("export.plist").asArray().at(0).asDictionary();
+    EXPECT_EQ(entry, (Dictionary{{"sts", 1},
+                                 {"No", 1},
+                                 {"stage", "aaaaaa9aaaaaa9aaaaaa9aaaaaa9aaaaaa9aaaaaa99999999"},
                                  {"special", "00f00101p00102m00103k00104w001"},
                                  {"target", "1100313002"},
                                  {"answer", "003013023033043"},
                                  {"lv", 3}}));
 
-    entry.insert({{"sts", 1}, {"No", 1}});
+    // What was placed in the editor is the model answer of the stage, and nothing is placed yet.
+    Board laidOut = board();
+    for (const GridPos pos : wholeGrid) laidOut[pos].answerNum = laidOut[pos].selectNo;
+    laidOut.clearNumbers();
+
+    // Chapter 5 is one of level 3, and the export goes into its table as it is.
     startStage(5, 1, {.prepare = [&] { replaceTable("stage/5.plist", {entry}); }});
-    EXPECT_EQ(board().answerCount(), 5);
+    EXPECT_EQ(board(), laidOut);
     solveBoard();
-    EXPECT_EQ(lastRecord(5)["clear"].asInt(), 3);
+    const Value record = lastRecord(5);
+    EXPECT_THAT((std::array{record["no"], record["lv"], record["clear"], record["select"], record["answer"]}),
+                ElementsAre(1, 3, 3, 5, "003013023033043"));
 }
 
 TEST_F(Editor, TheKeypadGivesATargetTheTypedNumberOrSeven) {
