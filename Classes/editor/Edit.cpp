@@ -12,6 +12,12 @@ namespace {
 constexpr StageSelection workbench{.world = 1, .stage = 1, .lv = 7, .map = 1};
 constexpr const char* blankBoard = "aaaaaa9aaaaaa9aaaaaa9aaaaaa9aaaaaa9aaaaaa99999999";
 
+/// In training the next board's button takes the corner under the header, and the two tabs stack between
+/// it and the timer, as small as they must be to fit there. The button itself stays clear of the guide.
+constexpr Placement nextBoardButton{.at = frame::at(0.85, 0.91), .scale = 0.24F};
+constexpr float trainingTabScale = 0.42F;
+constexpr float trainingTabStep = 52;
+
 namespace dialog {
 constexpr int finish = 1;
 constexpr int leave = 2;
@@ -73,8 +79,14 @@ void Edit::addBoardButtons() {
     addHudButton("res/extra/finish.png",
                  {.at = Vec2{227, belowHeader}, .anchor = Anchor::bottom, .scale = 0.7},
                  [this, leave] { askWhileHalted("edit", dialog::finish, leave); });
-    addTool("res/extra/reset.png", edgeTab(0.91, 0), "書き出す", [this] { createStageData(); });
-    addTool("res/extra/pause.png", edgeTab(0.91, 1), "合わせる", [this] { allTargetZero(); });
+    const auto tab = [this](int row) -> Placement {
+        if (!inMode(GameMode::TRAINING)) return edgeTab(0.91, row);
+        return {.at = frame::at(1, 0.91) - Vec2{0, trainingTabStep * static_cast<float>(row + 1)},
+                .anchor = Anchor::right,
+                .scale = trainingTabScale};
+    };
+    addTool("res/extra/reset.png", tab(0), "書き出す", [this] { createStageData(); });
+    addTool("res/extra/pause.png", tab(1), "合わせる", [this] { allTargetZero(); });
 }
 
 void Edit::addTrainingControls() {
@@ -82,8 +94,7 @@ void Edit::addTrainingControls() {
     header_->add(
         label(fmt::format("{}-{}", bridgeData->world, bridgeData->stage), style::plain(font::game, 36)),
         {.at = header_->fraction(0.08, -0.5), .z = 10});
-    // On the left, since the export tab has the right.
-    addHudButton("res/game/next.png", {.at = frame::at(0.26, 0.915), .scale = 0.3}, [this] {
+    addHudButton("res/game/next.png", nextBoardButton, [this] {
         bridgeData->setExtraRun(bridgeData->extraRun().next(stageCount_));
         flow::toEditor(boardFade);
     });

@@ -63,7 +63,6 @@ TEST_F(Editor, LaysOutAStageThatThePlaySceneClearsWithItsOwnAnswer) {
     EXPECT_TRUE(layer<Edit>()->active()) << "a solution does not end a test play";
     shot("editor-test-play");
     press("書き出す");
-    shot("editor-export");
 
     const Dictionary entry = savedFile("export.plist").asArray().at(0).asDictionary();
     EXPECT_EQ(entry, (Dictionary{{"sts", 1},
@@ -82,6 +81,7 @@ TEST_F(Editor, LaysOutAStageThatThePlaySceneClearsWithItsOwnAnswer) {
     // Chapter 5 is one of level 3, and the export goes into its table as it is.
     startStage(5, 1, {.prepare = [&] { replaceTable("stage/5.plist", {entry}); }});
     EXPECT_EQ(board(), laidOut);
+    shot("editor-export-as-stage");
     solveBoard();
     const Value record = lastRecord(5);
     EXPECT_THAT((std::array{record["no"], record["lv"], record["clear"], record["select"], record["answer"]}),
@@ -155,9 +155,21 @@ TEST_F(Editor, TrainingBringsAnExtraPatternWithTargetsOfZeroAndSavesNothing) {
     EXPECT_TRUE(board().isSolved());
     shot("editor-training");
 
+    const ScreenNode next = findPicture("res/game/next.png");
+    EXPECT_EQ(next.at, frame::at(0.85, 0.91));
+    const auto apart = [](const ScreenNode& one, const ScreenNode& other) {
+        const Vec2 gap = one.at - other.at;
+        return std::abs(gap.x) * 2 >= one.size.width + other.size.width ||
+               std::abs(gap.y) * 2 >= one.size.height + other.size.height;
+    };
+    for (const auto tab : {"res/extra/reset.png", "res/extra/pause.png"})
+        EXPECT_TRUE(apart(next, findPicture(tab))) << tab;
+
     tapPicture("res/game/next.png");
     waitForBoard();
     EXPECT_EQ(shared().waves, 2);
+    press("書き出す");
+    EXPECT_EQ(savedFile("export.plist").asArray().at(0)["No"].asInt(), 1) << "every editor starts on stage 1";
     pressEraser(3);
     wait(2);
     EXPECT_EQ(shared().coin, 3);
