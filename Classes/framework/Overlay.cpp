@@ -1,6 +1,13 @@
 #include "framework/Overlay.h"
 
 namespace orlena {
+namespace {
+
+Action sinkAway(double seconds) {
+    return act::sequence(MoveKavel::modalDown(seconds), act::removeSelf());
+}
+
+}  // namespace
 
 Overlay::Overlay() {
     xtTouchMode(TouchMode::swallowing);
@@ -9,13 +16,17 @@ Overlay::Overlay() {
 }
 
 void Overlay::close(double seconds) {
+    close(sinkAway(seconds));
+}
+
+void Overlay::close(Action leaving) {
     if (std::exchange(closing_, true)) return;
     for (const auto& child : children()) child->setTouchable(false);
-    slideOut(seconds);
+    run(std::move(leaving));
 }
 
 void Overlay::slideOut(double seconds) {
-    run(act::sequence(MoveKavel::modalDown(seconds), act::removeSelf()));
+    run(sinkAway(seconds));
 }
 
 std::shared_ptr<Sprite> Overlay::addBackdrop(int opacity, Color color, Size size) {

@@ -15,6 +15,8 @@ public:
     bool closing() const { return closing_; }
 
 protected:
+    /// The same with a way out of its own, which ends by removing the overlay.
+    void close(Action leaving);
     /// The same way out, for a panel whose buttons stay harmless meanwhile.
     void slideOut(double seconds);
 

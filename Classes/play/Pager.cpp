@@ -46,6 +46,7 @@ void Pager::addButtons(Handler onOk, Handler onClose) {
 }
 
 void Pager::nextStr() {
+    if (closing()) return;
     criadx2le::play(SeCue::ORGEL1);
     if (++page > lesson_.pages.size()) {
         page = 1;
@@ -91,7 +92,7 @@ void Pager::setOkData() {
 }
 
 void Pager::drop() {
-    run(act::sequence(act::moveTo(0.2, {0, -frame::height}), act::removeSelf()));
+    close(act::sequence(act::moveTo(0.2, {0, -frame::height}), act::removeSelf()));
 }
 
 }  // namespace orlena

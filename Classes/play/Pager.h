@@ -7,7 +7,7 @@
 namespace orlena {
 
 /// A lesson on a card: one page of text at a time under a little demonstration. Every touch turns the page,
-/// and the last is followed by the first.
+/// and the last is followed by the first, until the card begins to close.
 ///
 ///     popIn(Tips::create(1), 10)->createData();
 class Pager : public Overlay {

@@ -6,9 +6,11 @@
 namespace orlena {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::UnorderedElementsAreArray;
 
 class Lessons : public BlankScreenTest {
@@ -93,6 +95,28 @@ TEST_F(Lessons, ALessonWithoutExamplesGoesRoundUntilItIsClosed) {
         wait(0.5);
         EXPECT_THAT(takeEvents(), ElementsAre("close"));
         EXPECT_THAT(overlays(), IsEmpty());
+    }
+}
+
+TEST_F(Lessons, ALessonThatIsClosingTurnsNoMorePages) {
+    const PageTable pages = PageTable::ofTips(files(), 1);
+    const std::pair<const char*, std::function<void(Tips&)>> closings[] = {
+        {"cancel", [this](Tips&) { tapPicture("res/dialog/cancel.png"); }},
+        {"drop", [](Tips& tips) { tips.endTips(); }},
+    };
+    for (const auto& [name, startClosing] : closings) {
+        SCOPED_TRACE(name);
+        const auto tips = Tips::create(1);
+        read(tips);
+        turn();
+        cues(1);
+        startClosing(*tips);
+        turn();  // on the card's body
+        EXPECT_THAT(cues(1), Not(Contains(8)));
+        EXPECT_TRUE(hasText(pages.text(2)));
+        wait(0.5);
+        EXPECT_THAT(overlays(), IsEmpty());
+        takeEvents();
     }
 }
 
