@@ -58,9 +58,8 @@ void Ranking::dataStr(Label& text, Vec2 position, int align) {
 void Ranking::createShow() {
     addBackdrop(128);
     frameSprite = add(sprite("res/ranking/frame.png"), {.at = frame::centre + Vec2{0, 30}, .cascade = true});
-    frameSprite->add(
-        label(titleOf(kind_, onlineMode), style::heavy(onlineMode ? 26 : 32, ink::sand).leading(29)),
-        {.at = frameSprite->fraction(0.5, 0.964), .z = textZ});
+    frameSprite->add(label(titleOf(kind_, onlineMode), style::heavy(32, ink::sand).leading(31)),
+                     {.at = frameSprite->fraction(0.5, 0.968), .z = textZ});
     add(backButton([this] { close(0.2); }), {.at = Vec2{frame::centre.x, 36}});
 
     if (!onlineMode) return createLocal();

@@ -17,6 +17,16 @@ protected:
     }
 
     static constexpr const char* onlineTitle = "dirov 5x5 難関\n異世界ランキング";
+
+    /// Both modes set their titles alike in the panel's heading.
+    static void expectTitle(std::string_view title) {
+        const ScreenNode text = findText(title);
+        const ScreenNode panel = findPicture("res/ranking/frame.png");
+        const auto& style = std::dynamic_pointer_cast<Label>(text.node.lock())->style();
+        EXPECT_EQ(std::pair(style.size, style.lineHeight), std::pair(32.0F, 31.0F)) << title;
+        EXPECT_NEAR(text.at.x, panel.at.x, 0.5) << title;
+        EXPECT_NEAR(text.at.y, panel.at.y + (0.968 - 0.5) * panel.size.height, 0.5) << title;
+    }
 };
 
 TEST_F(Rankings, ListTheRunsKeptOnTheDevice) {
@@ -25,6 +35,7 @@ TEST_F(Rankings, ListTheRunsKeptOnTheDevice) {
     keepRun({3, 0, 0}, 77, 1);
     open(Ranking::create(3, 0, 1, false));
     shot("ranking-local");
+    expectTitle("dirov 3x3 特殊");
     EXPECT_THAT(texts(), IsSupersetOf({"dirov 3x3 特殊", "1384000", "120", "26.01.31"}));
     EXPECT_EQ(findText("1384000").at.y, findPicture("res/ranking/1.png").at.y + 1);
     EXPECT_FALSE(hasText("173"));
@@ -73,6 +84,7 @@ TEST_F(Rankings, KeepTheLongestNamesAndScoresInTheirColumns) {
     keepRun({5, 1, 0}, 80'000, 40);
     openOnline();
     shot("ranking-online");
+    expectTitle(onlineTitle);
 
     const auto edge = [](const ScreenNode& node, float side) {
         return node.at.x + side * node.size.width / 2;
