@@ -84,6 +84,11 @@ Dictionary Files::readDictionary(const Path& path) {
     return read(path, &Value::isDictionary).asDictionary();
 }
 
+std::optional<Array> Files::peekArray(const Path& path) const {
+    const Value value = parseFile(dataFolder_ / path);
+    return value.isArray() ? std::optional(value.asArray()) : std::nullopt;
+}
+
 bool Files::writeArray(const Path& path, const Array& array) {
     return write(path, array);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     /// next write does not destroy what might yet be rescued.
     Array readArray(const Path& path);
     Dictionary readDictionary(const Path& path);
+    /// Nothing when the file is missing or damaged, which leaves it where it is.
+    std::optional<Array> peekArray(const Path& path) const;
     /// All or nothing. Missing folders are created.
     bool writeArray(const Path& path, const Array& array);
     bool writeDictionary(const Path& path, const Dictionary& dictionary);

@@ -65,14 +65,31 @@ TEST_F(Standalone, TheVoiceRoomSpeaksOneLineAtATime) {
     EXPECT_EQ(service<Audio>().playingCount(2), 0);
 }
 
-TEST_F(Standalone, SaveManagementCopiesTheSavesOverOlderBackups) {
+TEST_F(Standalone, SaveManagementCopiesTheSavesOverOlderBackupsAndLeavesDamagedOnesAlone) {
     const Array cleared{Dictionary{{"no", 4}, {"clear", 5}}};
     const Array older{Dictionary{{"no", 1}}};
-    start({.files = {{"save/3.plist", cleared}, {"save_sub/3.plist", older}, {"save_sub/9.plist", older}},
+    const std::map<std::string, std::string> damaged{{"save/5.plist", "<plist><array>"},
+                                                     {"save/6.plist", "<plist><dict/></plist>"}};
+    start({.files = {{"save/3.plist", cleared},
+                     {"save_sub/3.plist", older},
+                     {"save_sub/5.plist", older},
+                     {"save_sub/9.plist", older}},
+           .prepare =
+               [&] {
+                   for (const auto& [path, bytes] : damaged)
+                       platform::writeAtomically(dataFolder() / path, bytes);
+               },
            .sceneName = "save-management"});
+    shot("save-management");
     tapPicture("res/config/frame2.png");
     EXPECT_EQ(savedFile("save_sub/3.plist").asArray(), cleared);
     EXPECT_EQ(savedFile("save_sub/9.plist").asArray(), older);
+
+    // The backup is no place to lose the last sound copy of a save that has since been damaged.
+    EXPECT_EQ(savedFile("save_sub/5.plist").asArray(), older);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "save_sub/6.plist"));
+    for (const auto& [path, bytes] : damaged) EXPECT_EQ(platform::readFile(dataFolder() / path), bytes);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "damaged"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/standalone/SaveManagement.h"
 
 #include "framework/Widgets.h"
+#include "platform/base/Log.h"
 
 namespace orlena {
 
@@ -31,7 +32,12 @@ void SaveManagement::dataShow() {
 void SaveManagement::copyPlist(const std::string& path, const std::string& destination) const {
     const std::string name =
         path.starts_with(bridgeData->saveDir) ? path.substr(bridgeData->saveDir.size()) : path;
-    files().writeArray(destination + name, files().readArray(path));
+    // A damaged save stays where it is, for the game to set aside, and an older backup of it stays too.
+    if (const auto rows = files().peekArray(path)) {
+        files().writeArray(destination + name, *rows);
+    } else {
+        platform::log("save", "{} is damaged and was left out of the backup", path);
+    }
 }
 
 }  // namespace orlena

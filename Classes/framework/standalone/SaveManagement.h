@@ -4,7 +4,8 @@
 
 namespace orlena {
 
-/// A panel whose one button copies every save file into a backup folder.
+/// A panel whose one button copies every save file into a backup folder. A damaged one is left out, and
+/// left where it is.
 class SaveManagement : public Overlay {
 public:
     static std::shared_ptr<SaveManagement> create() { return make<SaveManagement>(); }

@@ -50,9 +50,14 @@ TEST_F(Storage, WritesListsAndRemoves) {
     EXPECT_TRUE(std::filesystem::is_empty(data.path()));
 }
 
-TEST_F(Storage, SetsEveryDamagedFileAside) {
+TEST_F(Storage, SetsEveryDamagedFileAsideUnlessItIsOnlyPeekedAt) {
+    files.writeArray("2.plist", rows);
+    EXPECT_EQ(files.peekArray("2.plist"), rows);
+    EXPECT_FALSE(files.peekArray("none.plist"));
     for (const char* damage : {"<plist><array>", "<plist><dict/></plist>"}) {
         writeAtomically(data / "1.plist", damage);
+        EXPECT_FALSE(files.peekArray("1.plist"));
+        EXPECT_EQ(readFile(data / "1.plist"), damage);
         EXPECT_TRUE(files.readArray("1.plist").empty());
         EXPECT_FALSE(files.exists("1.plist"));
     }
