@@ -23,8 +23,9 @@ void RewardedLayer::onAdAction(AdAction action) {
 }
 
 void RewardedLayer::endVideo(bool watched) {
-    if (gone()) return;
+    // Only the end of the video lets the music go on, even where its screen has gone.
     criadx2le::pause(SoundSlot::BGM, false);
+    if (gone()) return;
     if (watched) {
         onVideoWatched();
     } else {

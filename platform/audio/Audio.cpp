@@ -57,7 +57,6 @@ struct Audio::State {
             return noPlayback;
         }
         Bus& bus = slots[index].bus;
-        bus.paused = false;
         std::erase_if(playbacks, [](const auto& known) { return known.second->over(); });
         const PlaybackId id = ++lastId;
         mixer.start(playbacks[id] = std::make_shared<Playback>(entry->clip, bus));
@@ -141,6 +140,11 @@ float Audio::gain(int slot) const {
 
 void Audio::setPaused(int slot, bool paused) {
     if (Slot* holder = state_->slot(slot)) holder->bus.paused = paused;
+}
+
+bool Audio::paused(int slot) const {
+    const Slot* holder = state_->slot(slot);
+    return holder != nullptr && holder->bus.paused;
 }
 
 void Audio::preloadEffect(const std::filesystem::path& file) {

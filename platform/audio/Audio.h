@@ -34,8 +34,8 @@ public:
     bool loadSheet(int slot, const std::filesystem::path& sheet, const std::filesystem::path& waveBank = {});
     std::optional<CueInfo> cueInfo(int slot, int cue) const;
 
-    /// Starts a cue, and resumes its slot if that was paused. An unknown cue is reported as missing and
-    /// gives `noPlayback`.
+    /// Starts a cue. On a paused slot it waits at its first frame until the slot is resumed. An unknown cue
+    /// is reported as missing and gives `noPlayback`.
     PlaybackId play(int slot, int cue);
     PlaybackId play(int slot, std::string_view name);
     void stop(PlaybackId playback);
@@ -45,7 +45,9 @@ public:
     /// From 0 to 1; applies at once to everything that the slot plays.
     void setGain(int slot, float gain);
     float gain(int slot) const;
+    /// Holds everything that the slot plays, and what it is given to play, where it is.
     void setPaused(int slot, bool paused);
+    bool paused(int slot) const;
 
     /// A loose sound file, outside the slots and their gains.
     void preloadEffect(const std::filesystem::path& file);

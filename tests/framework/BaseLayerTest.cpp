@@ -122,6 +122,39 @@ TEST_F(BaseLayer, ARewardedVideoTakesAllInputAndPaysOnlyWhenWatched) {
     EXPECT_THAT(gone->events, IsEmpty());
 }
 
+TEST_F(BaseLayer, MusicStartedDuringAVideoWaitsForItsEndOrTheForeground) {
+    startBlank();
+    const auto musicPaused = [] { return service<Audio>().paused(0); };
+    const auto watch = [&](const std::function<void()>& meanwhile) {
+        BlankScreen::showVideo();
+        wait(1);
+        meanwhile();
+        wait(5);
+        EXPECT_FALSE(musicPaused());
+    };
+
+    const PlaybackId hub = criadx2le::play(BgmCue::HUB);
+    PlaybackId puzzle{};
+    watch([&] {
+        criadx2le::stop(hub);
+        puzzle = criadx2le::play(BgmCue::PUZZLE);
+        EXPECT_TRUE(musicPaused());
+    });
+    EXPECT_FALSE(criadx2le::hasEnded(puzzle));
+
+    watch([&] {
+        driver().background();
+        driver().foreground();
+        EXPECT_FALSE(musicPaused());
+    });
+
+    EXPECT_THAT(takeEvents(), ElementsAre("watched", "watched"));
+
+    const auto gone = layer<BlankScreen>();
+    watch([&] { gone->removeFromParent(); });
+    EXPECT_THAT(gone->events, IsEmpty());
+}
+
 TEST_F(BaseLayer, ASecondHandoverDuringAFadeStoresAndBuildsNothing) {
     startBlank();
     std::vector<int> built;

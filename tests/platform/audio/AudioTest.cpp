@@ -154,18 +154,23 @@ TEST_F(AudioTest, ACueEndsAfterItsLengthAndItsIdIsNeverReused) {
     EXPECT_TRUE(playing(second));
 }
 
-TEST_F(AudioTest, APausedSlotKeepsItsPlaceUntilResumedOrPlayedOn) {
+TEST_F(AudioTest, APausedSlotHoldsWhatItPlaysAndWhatItIsGivenUntilResumed) {
     const PlaybackId music = audio.play(1, ramp);
     hear(100);
     audio.setPaused(1, true);
     hear(settling);
     audio.advance(1);
+    const PlaybackId next = audio.play(1, ramp);
     EXPECT_THAT(hear(2000), Each(0));
+    audio.advance(1);
+    EXPECT_TRUE(audio.paused(1));
     EXPECT_TRUE(playing(music));
+    EXPECT_TRUE(playing(next));
 
-    audio.play(1, stereo);
+    // The first goes on where it stopped, and the second starts from its beginning.
+    audio.setPaused(1, false);
     hear(settling);
-    EXPECT_THAT(hear(1), ElementsAre(rampAt(100 + 2 * settling)));
+    EXPECT_THAT(hear(1), ElementsAre(rampAt(100 + 2 * settling) + rampAt(settling)));
 }
 
 TEST_F(AudioTest, NoTimePassesInTheBackground) {
