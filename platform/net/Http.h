@@ -11,6 +11,9 @@ struct HttpRequest {
     std::string body;
     /// The sender's own name for the request; it is not sent.
     std::string tag;
+    /// For a request that changes what the others mean, such as a login: it starts once every request posted
+    /// before it has been answered, and the requests posted after it wait until it has been answered.
+    bool exclusive = false;
 };
 
 struct HttpResponse {
@@ -19,13 +22,13 @@ struct HttpResponse {
     /// 0 when no whole reply came.
     int status = 0;
     std::string body;
+    /// No reply came within `HttpLimits::timeout`.
+    bool timedOut = false;
 };
 
 /// Screens block input while they wait for a reply, so waiting is short.
 struct HttpLimits {
     std::chrono::milliseconds timeout{4000};
-    /// After a time-out, requests fail at once for this long.
-    std::chrono::milliseconds restAfterTimeout{30'000};
     std::size_t maxReplyBytes = std::size_t{1} << 20;
 };
 

@@ -5,6 +5,8 @@
 namespace platform {
 namespace {
 
+using namespace std::chrono_literals;
+
 template <class T>
 T takeFirst(std::deque<T>& queue) {
     T first = std::move(queue.front());
@@ -18,19 +20,25 @@ HttpClient::HttpClient(const std::filesystem::path& cookieFile, const HttpLimits
     : session_(cookieFile, limits), worker_([this](const std::stop_token& stop) { work(stop); }) {}
 
 void HttpClient::post(HttpRequest request, Callback onResponse) {
-    callbacks_.push_back(std::move(onResponse));
-    const std::scoped_lock lock(mutex_);
-    requests_.push_back(std::move(request));
-    changed_.notify_all();
+    const Id id = ++lastId_;
+    callbacks_.emplace(id, std::move(onResponse));
+    {
+        const std::scoped_lock lock(mutex_);
+        waiting_.emplace_back(id, std::move(request));
+    }
+    session_.wake();
 }
 
 void HttpClient::deliver() {
     std::unique_lock lock(mutex_);
     // Only those that are here now, or a callback that always asks again could keep the frame from ending.
     for (auto arrived = responses_.size(); arrived > 0; --arrived) {
-        const HttpResponse response = takeFirst(responses_);
+        const auto [id, response] = takeFirst(responses_);
         lock.unlock();
-        if (const Callback callback = takeFirst(callbacks_)) callback(response);
+        const auto found = callbacks_.find(id);
+        const Callback callback = std::move(found->second);
+        callbacks_.erase(found);
+        if (callback) callback(response);
         lock.lock();
     }
 }
@@ -41,15 +49,38 @@ void HttpClient::waitUntilIdle() {
 }
 
 void HttpClient::work(const std::stop_token& stop) {
-    std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [this] { return !requests_.empty(); }) && !stop.stop_requested()) {
-        const HttpRequest request = takeFirst(requests_);
-        lock.unlock();
-        HttpResponse response = session_.post(request, stop);
-        lock.lock();
-        responses_.push_back(std::move(response));
-        changed_.notify_all();
+    const std::stop_callback wake(stop, [this] { session_.wake(); });
+    while (!stop.stop_requested()) {
+        {
+            const std::scoped_lock lock(mutex_);
+            startWhatMay();
+        }
+        session_.advance();
+        // libcurl wakes itself when a transfer can move on or has run out of time.
+        if (!collect()) session_.await(1s);
     }
+}
+
+void HttpClient::startWhatMay() {
+    while (!waiting_.empty() && !exclusive_) {
+        const bool exclusive = waiting_.front().second.exclusive;
+        if (exclusive && session_.running() > 0) return;
+        const auto [id, request] = takeFirst(waiting_);
+        if (exclusive) exclusive_ = id;
+        session_.start(id, request);
+    }
+}
+
+bool HttpClient::collect() {
+    auto finished = session_.finished();
+    if (finished.empty()) return false;
+    const std::scoped_lock lock(mutex_);
+    for (auto& outcome : finished) {
+        if (outcome.first == exclusive_) exclusive_.reset();
+        responses_.push_back(std::move(outcome));
+    }
+    changed_.notify_all();
+    return true;
 }
 
 }  // namespace platform

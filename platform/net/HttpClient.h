@@ -4,7 +4,9 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/net/Http.h"
@@ -12,9 +14,9 @@
 
 namespace platform {
 
-/// Sends POST requests from a worker thread, one after the other in the order given, and answers each exactly
-/// once on the main loop. Call it from the main thread only. Destroying it abandons what is unanswered, at
-/// once.
+/// Sends POST requests from a worker thread, all at once but for an `exclusive` one, and answers each exactly
+/// once on the main loop, as soon as its reply has come. Call it from the main thread only. Destroying it
+/// abandons what is unanswered, at once.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -26,7 +28,8 @@ public:
     /// https:// fails without touching the network.
     void post(HttpRequest request, Callback onResponse);
 
-    /// Runs the callbacks of the replies that have come. Call it once a frame.
+    /// Runs the callbacks of the replies that have come, in the order in which they came. Call it once a
+    /// frame.
     void deliver();
 
     /// Blocks until every request posted so far has its reply waiting for `deliver`.
@@ -36,17 +39,27 @@ public:
     bool busy() const { return !callbacks_.empty(); }
 
 private:
-    void work(const std::stop_token& stop);
+    using Id = HttpSession::Id;
 
+    void work(const std::stop_token& stop);
+    /// Hands the session the waiting requests that may begin, in the order posted. Call it locked.
+    void startWhatMay();
+    /// Passes on what the session has finished, and says whether there was anything.
+    bool collect();
+
+    /// The worker's alone, but for `wake`.
     HttpSession session_;
-    /// In the order of the requests. The worker never sees them, so what they capture stays on the main
-    /// thread.
-    std::deque<Callback> callbacks_;
+    /// The exclusive request under way.
+    std::optional<Id> exclusive_;
+
+    /// The worker never sees them, so what they capture stays on the main thread.
+    std::map<Id, Callback> callbacks_;
+    Id lastId_ = 0;
 
     std::mutex mutex_;
-    std::condition_variable_any changed_;
-    std::deque<HttpRequest> requests_;
-    std::deque<HttpResponse> responses_;
+    std::condition_variable changed_;
+    std::deque<std::pair<Id, HttpRequest>> waiting_;
+    std::deque<HttpSession::Outcome> responses_;
 
     /// Last, so that it stops before what it uses goes.
     std::jthread worker_;

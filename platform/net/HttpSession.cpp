@@ -31,22 +31,6 @@ std::string hostsWithoutProxy() {
     return hosts == "*" ? hosts : "localhost,127.0.0.0/8,::1," + hosts;
 }
 
-/// Like `curl_easy_perform`, but it can be woken.
-CURLcode perform(CURLM* multi, CURL* easy, const std::stop_token& stop) {
-    constexpr int longestSleepMs = 1000;
-    const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
-    curl_multi_add_handle(multi, easy);
-    int running = 0;
-    while (curl_multi_perform(multi, &running) == CURLM_OK && running > 0 && !stop.stop_requested()) {
-        curl_multi_poll(multi, nullptr, 0, longestSleepMs, nullptr);
-    }
-    int unread = 0;
-    const CURLMsg* outcome = curl_multi_info_read(multi, &unread);
-    const CURLcode result = outcome != nullptr ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-    curl_multi_remove_handle(multi, easy);
-    return result;
-}
-
 CURLM* startCurl() {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     return started == CURLE_OK ? curl_multi_init() : nullptr;
@@ -54,50 +38,111 @@ CURLM* startCurl() {
 
 }  // namespace
 
+struct HttpSession::Transfer {
+    Id id = 0;
+    Handle easy{nullptr, curl_easy_cleanup};
+    /// libcurl reads both in place while it sends.
+    std::string url;
+    std::string body;
+    Download download;
+};
+
 HttpSession::HttpSession(std::filesystem::path cookieFile, const HttpLimits& limits)
     : cookieFile_(std::move(cookieFile)),
       limits_(limits),
-      multi_(startCurl(), [](CURLM* multi) { curl_multi_cleanup(multi); }),
-      easy_(curl_easy_init(), curl_easy_cleanup) {
-    if (!multi_ || !easy_) throw std::runtime_error("cannot start the HTTP client");
-    CURL* easy = easy_.get();
+      share_(curl_share_init(), [](void* share) { curl_share_cleanup(share); }),
+      multi_(startCurl(), [](void* multi) { curl_multi_cleanup(multi); }),
+      cookieKeeper_(curl_easy_init(), curl_easy_cleanup) {
+    if (!share_ || !multi_ || !cookieKeeper_) throw std::runtime_error("cannot start the HTTP client");
+    curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    CURL* keeper = cookieKeeper_.get();
+    curl_easy_setopt(keeper, CURLOPT_SHARE, share_.get());
+    curl_easy_setopt(keeper, CURLOPT_COOKIEFILE, cookieFile_.c_str());
+    curl_easy_setopt(keeper, CURLOPT_COOKIELIST, "RELOAD");
+    savedCookies_ = cookies();
+}
+
+HttpSession::~HttpSession() {
+    for (Transfer& transfer : transfers_) curl_multi_remove_handle(multi_.get(), transfer.easy.get());
+    transfers_.clear();
+    // The share outlives every handle that uses it.
+    cookieKeeper_.reset();
+    multi_.reset();
+}
+
+void HttpSession::start(Id id, const HttpRequest& request) {
+    const bool isWebAddress = request.url.starts_with("http://") || request.url.starts_with("https://");
+    CURL* easy = isWebAddress ? curl_easy_init() : nullptr;
+    if (easy == nullptr) {
+        finished_.emplace_back(id, HttpResponse{});
+        return;
+    }
+    Transfer& transfer = transfers_.emplace_back();
+    transfer.id = id;
+    transfer.easy.reset(easy);
+    transfer.url = request.url;
+    transfer.body = request.body;
+    transfer.download.limit = limits_.maxReplyBytes;
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+    curl_easy_setopt(easy, CURLOPT_SHARE, share_.get());
+    curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");  // cookies on, from the shared store and no file
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout.count()));
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Or giving up would wait for a stuck name look-up.
     curl_easy_setopt(easy, CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(easy, CURLOPT_COOKIEFILE, cookieFile_.c_str());
-    curl_easy_setopt(easy, CURLOPT_COOKIELIST, "RELOAD");
-    savedCookies_ = cookies();
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.download);
+    curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.body.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
+    if (curl_multi_add_handle(multi_.get(), easy) != CURLM_OK) finish(transfer, CURLE_FAILED_INIT);
 }
 
-HttpResponse HttpSession::post(const HttpRequest& request, const std::stop_token& stop) {
-    const bool isWebAddress = request.url.starts_with("http://") || request.url.starts_with("https://");
-    if (!isWebAddress || Clock::now() < restingUntil_) return {};
+void HttpSession::advance() {
+    int running = 0;
+    curl_multi_perform(multi_.get(), &running);
+    int unread = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &unread)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        const CURLcode result = message->data.result;  // `message` goes with its handle
+        curl_multi_remove_handle(multi_.get(), transfer->easy.get());
+        finish(*transfer, result);
+    }
+}
 
-    CURL* easy = easy_.get();
-    Download download{.limit = limits_.maxReplyBytes};
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &download);
-    const CURLcode result = perform(multi_.get(), easy, stop);
+void HttpSession::await(std::chrono::milliseconds longest) {
+    curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(longest.count()), nullptr);
+}
 
+void HttpSession::wake() {
+    curl_multi_wakeup(multi_.get());
+}
+
+void HttpSession::finish(Transfer& transfer, int result) {
+    HttpResponse response{.timedOut = result == CURLE_OPERATION_TIMEDOUT};
+    if (result == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        response = {.succeeded = status / 100 == 2,
+                    .status = static_cast<int>(status),
+                    .body = std::move(transfer.download.body)};
+    }
+    finished_.emplace_back(transfer.id, std::move(response));
+    transfers_.remove_if([&transfer](const Transfer& each) { return &each == &transfer; });
+    saveCookies();
+}
+
+void HttpSession::saveCookies() {
     if (std::string jar = cookies(); jar != savedCookies_ && writeAtomically(cookieFile_, jar)) {
         savedCookies_ = std::move(jar);
     }
-    if (result == CURLE_OPERATION_TIMEDOUT) restingUntil_ = Clock::now() + limits_.restAfterTimeout;
-    if (result != CURLE_OK) return {};
-
-    long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    return {
-        .succeeded = status / 100 == 2, .status = static_cast<int>(status), .body = std::move(download.body)};
 }
 
 std::string HttpSession::cookies() const {
     curl_slist* list = nullptr;
-    curl_easy_getinfo(easy_.get(), CURLINFO_COOKIELIST, &list);
+    curl_easy_getinfo(cookieKeeper_.get(), CURLINFO_COOKIELIST, &list);
     std::string lines;
     for (const curl_slist* cookie = list; cookie != nullptr; cookie = cookie->next) {
         lines.append(cookie->data).append("\n");

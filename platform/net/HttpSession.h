@@ -1,36 +1,63 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <list>
 #include <memory>
-#include <stop_token>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/net/Http.h"
 
 namespace platform {
 
-/// The blocking half of `HttpClient`: one exchange at a time through libcurl, with the cookies and the
-/// connection that carry over from one to the next.
+/// The libcurl half of `HttpClient`: the exchanges under way, all at once, with the cookies and the
+/// connections that they share and that carry over from one to the next. Use it from one thread, but for
+/// `wake`.
 class HttpSession {
 public:
-    HttpSession(std::filesystem::path cookieFile, const HttpLimits& limits);
+    using Id = std::uint64_t;
+    using Outcome = std::pair<Id, HttpResponse>;
 
-    /// Gives up at once when `stop` is requested.
-    HttpResponse post(const HttpRequest& request, const std::stop_token& stop);
+    HttpSession(std::filesystem::path cookieFile, const HttpLimits& limits);
+    ~HttpSession();
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
+
+    /// Begins an exchange, whose outcome `finished` gives with `id`. An address that is neither http:// nor
+    /// https:// fails at once, without touching the network.
+    void start(Id id, const HttpRequest& request);
+    /// How many exchanges have begun and not yet finished.
+    std::size_t running() const { return transfers_.size(); }
+
+    /// Moves the exchanges on as far as they go without waiting.
+    void advance();
+    /// The exchanges that have finished since the last call, in the order in which they finished.
+    std::vector<Outcome> finished() { return std::exchange(finished_, {}); }
+    /// Sleeps until an exchange can move on, `wake` is called or `longest` has passed.
+    void await(std::chrono::milliseconds longest);
+    /// Ends the current or next `await` at once. Any thread may call it.
+    void wake();
 
 private:
-    using Clock = std::chrono::steady_clock;
+    struct Transfer;
     using Handle = std::unique_ptr<void, void (*)(void*)>;
 
+    void finish(Transfer& transfer, int result);
+    void saveCookies();
     std::string cookies() const;
 
     std::filesystem::path cookieFile_;
     HttpLimits limits_;
+    Handle share_;
     Handle multi_;
-    Handle easy_;
+    /// Holds the cookies that every exchange shares, and loads and reads them.
+    Handle cookieKeeper_;
     std::string savedCookies_;
-    Clock::time_point restingUntil_;
+    std::list<Transfer> transfers_;
+    std::vector<Outcome> finished_;
 };
 
 }  // namespace platform

@@ -13,9 +13,15 @@ namespace {
 using namespace std::chrono_literals;
 using httplib::Request;
 using httplib::Response;
+using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::Optional;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
-const auto noReply = FieldsAre(false, 0, "");
+const auto noReply = FieldsAre(false, 0, "", false);
+const auto timedOut = FieldsAre(false, 0, "", true);
 
 HttpResponse ask(HttpClient& client, const std::string& url, const std::string& body = "") {
     HttpResponse result{.status = -1};
@@ -38,6 +44,12 @@ protected:
             response.body = request.get_header_value("Cookie");
             if (!request.body.empty()) response.set_header("Set-Cookie", request.body);
         });
+        server_.Post("/slow", [this](const Request& request, Response& response) {
+            note(request.body + " in");
+            std::this_thread::sleep_for(300ms);
+            note(request.body + " out");
+            response.body = request.body;
+        });
         server_.Post("/never", [this](const Request&, Response&) {
             hanging.count_down();
             testEnded_.wait();
@@ -54,12 +66,25 @@ protected:
         thread_.join();
     }
 
+    /// What the server heard, in turn.
+    std::vector<std::string> heard() {
+        const std::scoped_lock lock(mutex_);
+        return heard_;
+    }
+
     TempFolder folder;
     const std::filesystem::path cookieFile = folder / "cookies.txt";
     std::string url;
     std::latch hanging{1};
 
 private:
+    void note(const std::string& event) {
+        const std::scoped_lock lock(mutex_);
+        heard_.push_back(event);
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> heard_;
     httplib::Server server_;
     std::thread thread_;
     std::atomic<int> count_ = 0;
@@ -75,28 +100,29 @@ TEST_F(Http, ReportsEveryKindOfOutcome) {
     EXPECT_THAT(ask(client, "http://127.0.0.1:1/refused"), noReply);
     EXPECT_THAT(ask(client, "file:///etc/passwd"), noReply);
     EXPECT_THAT(ask(client, url + "/echo", std::string(101, 'x')), noReply);
-    EXPECT_THAT(ask(client, url + "/missing"), FieldsAre(false, 404, ""));
-    EXPECT_THAT(ask(client, url + "/echo", bytes), FieldsAre(true, 200, bytes));
+    EXPECT_THAT(ask(client, url + "/missing"), FieldsAre(false, 404, "", false));
+    EXPECT_THAT(ask(client, url + "/echo", bytes), FieldsAre(true, 200, bytes, false));
 }
 
-TEST_F(Http, SendsInOrderAndAnswersOnceInDeliver) {
+TEST_F(Http, AnswersEachOnceInDeliver) {
     HttpClient client(cookieFile);
-    std::string heard;
-    const HttpClient::Callback listen = [&](const HttpResponse& response) { heard += response.body; };
-    client.post({url + "/count"}, [&](const HttpResponse&) {
-        client.post({url + "/count"}, listen);
+    std::vector<std::string> heard;
+    const HttpClient::Callback listen = [&](const HttpResponse& response) { heard.push_back(response.body); };
+    client.post({url + "/echo", "first"}, [&](const HttpResponse&) {
+        client.post({url + "/echo", "late"}, listen);
         client.waitUntilIdle();
     });
-    client.post({url + "/count"}, nullptr);
-    for (int request = 0; request < 6; ++request) client.post({url + "/count"}, listen);
+    client.post({url + "/echo"}, nullptr);
+    for (const char* body : {"a", "b", "c", "d", "e", "f"}) client.post({url + "/echo", body}, listen);
     client.waitUntilIdle();
-    EXPECT_EQ(heard, "");
+    EXPECT_THAT(heard, IsEmpty());
 
     client.deliver();
-    EXPECT_EQ(heard, "234567");
+    EXPECT_THAT(heard, UnorderedElementsAre("a", "b", "c", "d", "e", "f"));
     EXPECT_TRUE(client.busy());
     for (int frame = 0; frame < 2; ++frame) client.deliver();
-    EXPECT_EQ(heard, "2345678");
+    EXPECT_THAT(heard, SizeIs(7));
+    EXPECT_EQ(heard.back(), "late");
     EXPECT_FALSE(client.busy());
 }
 
@@ -108,19 +134,45 @@ TEST_F(Http, KeepsCookiesBetweenRequestsAndRuns) {
     EXPECT_EQ(ask(second, url + "/cookie").body, "visit=1");
 }
 
-TEST_F(Http, FailsAtOnceForAWhileAfterATimeOut) {
-    HttpClient client(cookieFile, {.timeout = 500ms, .restAfterTimeout = 1500ms});
-    EXPECT_THAT(ask(client, url + "/never"), noReply);
-    EXPECT_THAT(ask(client, url + "/count"), noReply);
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_THAT(ask(client, url + "/count"), FieldsAre(true, 200, "0"));
+TEST_F(Http, ATimeOutFailsThatRequestAlone) {
+    HttpClient client(cookieFile, {.timeout = 500ms});
+    std::vector<HttpResponse> replies;
+    for (const char* path : {"/never", "/count", "/count"})
+        client.post({url + path}, [&](const HttpResponse& response) { replies.push_back(response); });
+    client.waitUntilIdle();
+    client.deliver();
+    EXPECT_THAT(replies, UnorderedElementsAre(timedOut, FieldsAre(true, 200, "0", false),
+                                              FieldsAre(true, 200, "1", false)));
+    EXPECT_THAT(ask(client, url + "/count"), FieldsAre(true, 200, "2", false));
 }
 
-TEST_F(Http, CanBeDestroyedWhileTheServerHangs) {
+TEST_F(Http, StartsAnExclusiveRequestAloneAndInItsTurn) {
+    HttpClient client(cookieFile);
+    client.post({url + "/slow", "before"}, nullptr);
+    client.post({.url = url + "/slow", .body = "alone", .exclusive = true}, nullptr);
+    client.post({url + "/slow", "after"}, nullptr);
+    client.post({url + "/slow", "also after"}, nullptr);
+    client.waitUntilIdle();
+    const auto events = heard();
+    ASSERT_THAT(events, SizeIs(8));
+    EXPECT_THAT(std::vector(events.begin(), events.begin() + 4),
+                ElementsAre("before in", "before out", "alone in", "alone out"));
+    EXPECT_THAT(std::vector(events.begin() + 4, events.begin() + 6),
+                UnorderedElementsAre("after in", "also after in"))
+        << "the two after it go together";
+}
+
+TEST_F(Http, AnswersOthersWhileOneHangsAndCanBeDestroyedThen) {
     HttpClient client(cookieFile, {.timeout = 24h});
-    for (const char* path : {"/never", "/echo"})
-        client.post({url + path}, [](const HttpResponse&) { FAIL(); });
+    client.post({url + "/never"}, [](const HttpResponse&) { FAIL(); });
     hanging.wait();
+    std::optional<HttpResponse> echoed;
+    client.post({url + "/echo", "later"}, [&](const HttpResponse& response) { echoed = response; });
+    for (int frame = 0; frame < 1000 && !echoed; ++frame) {
+        std::this_thread::sleep_for(10ms);
+        client.deliver();
+    }
+    EXPECT_THAT(echoed, Optional(FieldsAre(true, 200, "later", false)));
 }
 
 }  // namespace
