@@ -66,7 +66,8 @@ void Kavel::sendData(Request request) {
     service<HttpClient>().post(
         {.url = BridgeData::sharedData()->phpBaseUrl + std::string(request.endpoint.file),
          .body = picojson::value(json).serialize(),
-         .tag = std::string(request.endpoint.tag)},
+         .tag = std::string(request.endpoint.tag),
+         .exclusive = request.endpoint.exclusive},
         [onReply = std::move(request.onReply)](const HttpResponse& response) {
             if (onReply) onReply(Reply(response));
         });

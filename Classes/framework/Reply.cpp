@@ -79,7 +79,10 @@ std::optional<Integer> integerIn(const Value& object, std::string_view member) {
 }  // namespace
 
 Reply::Reply(const platform::HttpResponse& response)
-    : succeeded_(response.succeeded), noData_(response.succeeded && response.body.size() == 4) {
+    : succeeded_(response.succeeded),
+      noData_(response.succeeded && response.body.size() == 4),
+      timedOut_(response.timedOut),
+      status_(response.status) {
     if (succeeded_ && !noData_) body_ = parse(response.body);
 }
 

@@ -16,6 +16,10 @@ public:
     bool succeeded() const { return succeeded_; }
     /// It took the request and has nothing to tell, which it says with a body of four bytes.
     bool noData() const { return noData_; }
+    /// No reply came in time, which a silent server makes every request wait for.
+    bool timedOut() const { return timedOut_; }
+    /// The HTTP status; 0 when no whole reply came.
+    int status() const { return status_; }
 
     /// The body when it is exactly one JSON object, or one array of objects. Otherwise null, which for a
     /// reply that is not `noData` counts as a failure.
@@ -30,6 +34,8 @@ private:
     platform::Value body_;
     bool succeeded_;
     bool noData_;
+    bool timedOut_;
+    int status_;
 };
 
 // A member of a reply's object; none when it is absent or of another type. Numbers are truncated, and one

@@ -11,12 +11,15 @@ namespace orlena {
 struct Endpoint {
     std::string_view file;
     std::string_view tag;
+    /// It changes what the requests around it mean, so it goes alone: see `HttpRequest::exclusive`.
+    bool exclusive = false;
 };
 
 namespace endpoint {
 inline constexpr Endpoint setEntry{"setEntry.php", "UserEntry"};
 inline constexpr Endpoint getEntry{"getEntry.php", "GetUserEntry"};
-inline constexpr Endpoint login{"login.php", "UserEntry"};
+/// The requests sent before it carry the code that it replaces, and those sent after it the new one.
+inline constexpr Endpoint login{"login.php", "UserEntry", true};
 inline constexpr Endpoint nameChange{"nameChange.php", "UserEntry"};
 inline constexpr Endpoint getAlliance{"getAlliance.php", "GetRanking"};
 inline constexpr Endpoint getSearchAlliance{"getSearchAlliance.php", "GetRanking"};

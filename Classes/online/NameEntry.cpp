@@ -54,7 +54,9 @@ void NameEntry::userEntry() {
                          {"lcode", System::languageCode()}};
     postCredential(endpoint::setEntry, std::move(newcomer), [this](const Reply& reply) {
         if (reply.succeeded()) return getUserEntryNo();
-        if (tryCount >= mostAttempts) return endData();
+        // Each of the others would wait as long again for a server that does not answer, and the hub with
+        // them. Its next build tries again.
+        if (reply.timedOut() || tryCount >= mostAttempts) return endData();
         retryCreateSerial();
         userEntry();
     });

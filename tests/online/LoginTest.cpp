@@ -70,10 +70,42 @@ TEST_F(Login, HoldsBackTouchesUntilItEndsWhateverTheServerSays) {
     EXPECT_THAT(fake_.take("setEntry"), IsEmpty());
 }
 
-TEST_F(Login, WaitsOutASilentServerOnlyOnce) {
-    fake_.answer("setEntry", FakeServer::silence);
+TEST_F(Login, LetsTheScreenBelowGoAfterASingleTimeOut) {
+    for (const auto& [settings, endpoint] : std::vector<std::pair<platform::Dictionary, std::string>>{
+             {{}, "setEntry"}, {{{"playerID", 5}}, "login"}}) {
+        SCOPED_TRACE(endpoint);
+        fake_.answer(endpoint, FakeServer::silence);
+        startBlank({.settings = settings, .server = fake_.url()});
+        beginVisit();
+        wait(0.1);
+        tap(frame::centre);
+        wait(0.5);
+        EXPECT_THAT(takeEvents(), ElementsAre("tap"));
+        EXPECT_THAT(fake_.take(endpoint), SizeIs(1));
+        EXPECT_THAT(fake_.take("setEntry"), IsEmpty());
+    }
+}
+
+TEST_F(Login, HoldsBackTheRequestsSentAfterItUntilItIsAnswered) {
+    fake_.answer("login", FakeServer::silence);
+    fake_.answer("information", "[]");
+    startBlank({.settings = {{"playerID", 5}}, .server = fake_.url()});
+    beginVisit();
+    Kavel::sendData({endpoint::information, Kavel::getJsonData(), {}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_THAT(fake_.take("information"), IsEmpty());
+    wait(0.1);
+    EXPECT_THAT(fake_.take("information"), SizeIs(1));
+}
+
+TEST_F(Login, RegistersAtTheStartAfterASlowRegistration) {
+    fake_.answer("setEntry", FakeServer::silence, "{}");
+    fake_.answer("getEntry", R"({"id":12})");
     visit({.server = fake_.url()});
-    EXPECT_THAT(fake_.take("setEntry"), SizeIs(1));
+    EXPECT_EQ(account().identity(), Identity{});
+    visit({.server = fake_.url()});
+    EXPECT_EQ(account().identity().playerID, 12);
+    EXPECT_THAT(fake_.take("login"), SizeIs(1));
 }
 
 TEST_F(Login, MovesPlainPasswordsIntoProtectedStorage) {

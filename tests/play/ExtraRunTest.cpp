@@ -2,6 +2,7 @@
 
 #include "data/SuspendedRun.h"
 #include "tests/play/GameTest.h"
+#include "tests/support/FakeServer.h"
 
 namespace orlena {
 namespace {
@@ -117,6 +118,20 @@ TEST_F(Extra, ARunGoesThroughEveryKindOfWaveToOneRecordAndOnePost) {
     tapPicture("res/extra/retry.png");
     waitForBoard();
     EXPECT_EQ(shared().extraRun(), ExtraRun{});
+}
+
+TEST_F(Extra, PostsTheRunAfterASlowRankAtTheWaveEnd) {
+    const char* const rank = R"({"rank":12,"next":900})";
+    FakeServer server;
+    server.answer("getRankNumber", rank, FakeServer::silence, rank);
+    server.answer("setRanking", "{}");
+    startExtra(GameMode::EXTRA, 3, {}, {.server = server.url()});
+    solveBoard();
+    wait(1.5);
+    tapPicture("res/extra/finish2.png");
+    wait(2);
+    EXPECT_THAT(server.take("getRankNumber"), testing::SizeIs(2));
+    EXPECT_THAT(server.take("setRanking"), ElementsAre(Contains(testing::Pair("waves", "1"))));
 }
 
 TEST_F(Extra, ALastMoveThatSolvesTheBoardIsAClear) {
