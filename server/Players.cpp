@@ -47,7 +47,9 @@ Json getEntry(Call& call) {
 Json login(Call& call) {
     const std::string code = hashedCode(call.fields);
     const auto player = ownerOfCredential(call);
-    if (!player) throw Refusal(Status::forbidden, "unknown credential");
+    // Distinct from every other refusal, so that an installation which the server has lost, with its
+    // database say, can tell and register again.
+    if (!player) throw Refusal(Status::gone, "unknown credential");
     call.database.run("UPDATE players SET code = ?2 WHERE id = ?1", *player, code);
     return object({{"id", number(*player)}});
 }

@@ -11,6 +11,7 @@ enum class Status {
     forbidden = 403,
     notFound = 404,
     conflict = 409,
+    gone = 410,
     tooLarge = 413,
     tooManyRequests = 429,
     internalError = 500,

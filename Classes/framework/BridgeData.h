@@ -58,6 +58,8 @@ public:
     std::string pass = "0";
     std::string entry = "0";
     std::string code = "0";  ///< the login code of this visit to the hub
+    /// The server had forgotten the installation, which has registered again since the program started.
+    bool registeredAgain = false;
 
     // The hub
     bool titlePass = false;

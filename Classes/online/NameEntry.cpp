@@ -9,6 +9,9 @@ namespace {
 
 constexpr int mostAttempts = 5;
 constexpr int credentialLength = 40;
+/// What the server answers to a login with a credential that it does not know, say after losing its
+/// database. No other refusal uses it.
+constexpr int unknownCredential = 410;
 
 const char* platformName(int code) {
     switch (code) {
@@ -74,7 +77,18 @@ void NameEntry::getUserEntryNo() {
 
 void NameEntry::login() {
     postCredential(endpoint::login, {{"code", bridgeData->code}, {"version", std::string(build::version)}},
-                   [this](const Reply&) { endData(); });
+                   [this](const Reply& reply) {
+                       if (reply.status() != unknownCredential) return endData();
+                       registerAgain();
+                   });
+}
+
+void NameEntry::registerAgain() {
+    // Once a run, so that a server which forgets at every login cannot keep the hub waiting for good.
+    if (std::exchange(bridgeData->registeredAgain, true)) return endData();
+    entryStarted = true;
+    osName = platformName(bridgeData->platform);
+    userEntry();
 }
 
 void NameEntry::endData() {

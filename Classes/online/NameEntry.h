@@ -5,8 +5,9 @@
 namespace orlena {
 
 /// The invisible layer that registers the installation, if need be, and logs it in with the code in
-/// `BridgeData`. It holds back the touches of the screen below until it removes itself, which it does
-/// silently whatever the outcome: without a server the game is played offline.
+/// `BridgeData`. When the server no longer knows the installation, it registers it again, once a run. It
+/// holds back the touches of the screen below until it removes itself, which it does silently whatever the
+/// outcome: without a server the game is played offline.
 class NameEntry : public XTLayer {
 public:
     static std::shared_ptr<NameEntry> create() { return make<NameEntry>(); }
@@ -19,6 +20,8 @@ private:
     void userEntry();
     void getUserEntryNo();
     void login();
+    /// With the identity held, under which the server will give a new id.
+    void registerAgain();
     void endData();
 
     /// Sends the credential and its stamp with `members` added. There is no login yet for `post` to go by.

@@ -5,6 +5,7 @@ namespace orlena {
 namespace {
 
 using Login = OnlineTest;
+using testing::Pair;
 
 TEST_F(Login, RegistersOnceAndLogsInAtEveryVisit) {
     const Player first(real_.url(), "first");
@@ -106,6 +107,43 @@ TEST_F(Login, RegistersAtTheStartAfterASlowRegistration) {
     visit({.server = fake_.url()});
     EXPECT_EQ(account().identity().playerID, 12);
     EXPECT_THAT(fake_.take("login"), SizeIs(1));
+}
+
+TEST_F(Login, RegistersAgainOnceAStartWhenTheServerHasForgottenIt) {
+    const FakeServer::Body held{{"pass", "held"}, {"entry", "20250101000000"}};
+    fake_.answer("login", FakeServer::gone);
+    fake_.answer("setEntry", "{}");
+    fake_.answer("getEntry", R"({"id":9})");
+    visit({.settings = {{"playerID", 5}, {"name", "Mio"}, {"pass", "held"}, {"entry", "20250101000000"}},
+           .server = fake_.url()});
+    EXPECT_THAT(fake_.take("setEntry"),
+                ElementsAre(IsSupersetOf(
+                    FakeServer::Body{{"name", "Mio"}, {"pass", "held"}, {"entry", "20250101000000"}})));
+    EXPECT_THAT(fake_.take("getEntry"), ElementsAre(held));
+    EXPECT_THAT(fake_.take("login"), ElementsAre(IsSupersetOf(held), IsSupersetOf(held)));
+    EXPECT_EQ(account().identity(), (Identity{9, "Mio", "held", "20250101000000"}));
+    EXPECT_EQ(shared().playerID, 9);
+
+    beginVisit();
+    waitUntil([] { return !hasOverlay("NameEntry"); }, 1);
+    EXPECT_THAT(fake_.take("login"), SizeIs(1));
+    EXPECT_THAT(fake_.take("setEntry"), IsEmpty()) << "not twice in a start";
+
+    restart();
+    beginVisit();
+    waitUntil([] { return !hasOverlay("NameEntry"); }, 1);
+    EXPECT_THAT(fake_.take("setEntry"), ElementsAre(Contains(Pair("name", "Mio"))))
+        << "but again in the next";
+}
+
+TEST_F(Login, RegistersAgainOnlyWhenTheServerSaysItHasForgotten) {
+    for (const char* reply : {FakeServer::forbidden, FakeServer::refusal, "null", FakeServer::silence}) {
+        fake_.answer("login", reply);
+        visitFakeServer();
+        EXPECT_THAT(fake_.take("login"), SizeIs(1)) << reply;
+        EXPECT_THAT(fake_.take("setEntry"), IsEmpty()) << reply;
+        EXPECT_EQ(account().identity().playerID, 5) << reply;
+    }
 }
 
 TEST_F(Login, MovesPlainPasswordsIntoProtectedStorage) {

@@ -1,5 +1,7 @@
 #include "server/Server.h"
 #include "tests/hub/HubTest.h"
+#include "tests/server/Player.h"
+#include "tests/support/ChildProcess.h"
 
 namespace orlena {
 namespace {
@@ -7,12 +9,13 @@ namespace {
 /// The whole game, from the hub on, against a server that outlives its installations.
 class SharedServer : public HubTest {
 protected:
-    void installAfresh() {
+    void installAfresh(const std::string& server) {
         quit();
         remove_all(dataFolder());
         create_directories(dataFolder());
-        enterHub(19, {.server = server_.url()});
+        enterHub(19, {.server = server});
     }
+    void installAfresh() { installAfresh(server_.url()); }
 
     void openSmallestExtra() {
         goTo(Room::library);
@@ -68,6 +71,47 @@ TEST_F(SharedServer, RanksTheRunsOfTwoInstallationsUnderTheirNames) {
     EXPECT_TRUE(
         std::ranges::any_of(findAll(ScreenNode::Kind::text, lesser),
                             [second](const ScreenNode& text) { return std::abs(text.at.y - second) < 2; }));
+}
+
+/// The server program, on a database of its own.
+class ServerProgram {
+public:
+    explicit ServerProgram(const std::filesystem::path& database)
+        : program_({ORLENA_SERVER_PROGRAM, "--port", "0", "--db", database}) {
+        const std::string line = program_.readLine();
+        url_ = line.substr(line.find("http://"));
+    }
+
+    const std::string& url() const { return url_; }
+
+private:
+    ChildProcess program_;
+    std::string url_;
+};
+
+TEST_F(SharedServer, RegistersAgainWithAServerThatHasLostItsDatabase) {
+    const TempFolder lost;
+    std::optional<ServerProgram> server(lost / "server.db");
+    const Player other(server->url(), "other");
+    installAfresh(server->url());
+    ASSERT_EQ(setting("playerID").asInt(), 2);
+    playRun(1);
+    quit();
+
+    server.reset();
+    remove_all(lost.path());
+    create_directories(lost.path());
+    server.emplace(lost / "server.db");
+    enterHub(19, {.server = server->url()});
+    EXPECT_EQ(setting("playerID").asInt(), 1);
+    EXPECT_EQ(setting("name").asString(), "USER");
+    const std::string score = playRun(1);
+    EXPECT_THAT(savedFile("save/300.plist").asArray(), testing::SizeIs(2)) << "the runs of before stay";
+
+    const Player viewer(server->url(), "viewer");
+    const Answer ranking = viewer.ask("getRanking", {{"serial", "300"}});
+    EXPECT_THAT(ranking.body,
+                testing::HasSubstr(fmt::format(R"("name":"USER","player":1,"score":{},)", score)));
 }
 
 }  // namespace

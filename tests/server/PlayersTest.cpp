@@ -15,7 +15,8 @@ TEST_F(Players, AreKnownByCredentialAndStamp) {
 
     ann.entry = "20260131120001";
     EXPECT_EQ(ann.post("getEntry", {{"pass", ann.pass}, {"entry", ann.entry}}).body, "null");
-    EXPECT_EQ(ann.logIn().status, 403);
+    EXPECT_EQ(ann.logIn().body, R"({"error":"unknown credential"})");
+    EXPECT_EQ(ann.logIn().status, 410) << "which no other refusal uses";
 }
 
 TEST_F(Players, NeedTheCodeOfTheirLastLoginEverywhere) {

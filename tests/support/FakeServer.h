@@ -18,9 +18,12 @@ class FakeServer {
 public:
     using Body = std::map<std::string, std::string>;
 
-    /// Answers that stand for an error status, and for none at all.
+    /// Answers that stand for an error status, and for none at all. Silence lasts until the server goes.
     static constexpr const char* refusal = "(refusal)";
     static constexpr const char* silence = "(silence)";
+    /// The real server's answers to a wrong login code, and to a login that it does not know.
+    static constexpr const char* forbidden = "(403)";
+    static constexpr const char* gone = "(410)";
 
     FakeServer() {
         http_.set_keep_alive_max_count(1);  // so that stopping waits for no idle connection
@@ -28,6 +31,8 @@ public:
                    [this](const httplib::Request& request, httplib::Response& response) {
                        const std::string answer = hear(request.matches[1], request.body);
                        if (answer == refusal) response.status = 500;
+                       if (answer == forbidden || answer == gone)
+                           response.status = std::stoi(answer.substr(1));
                        response.set_content(answer, "application/json");
                    });
         url_ = fmt::format("http://127.0.0.1:{}/", http_.bind_to_any_port("127.0.0.1"));
