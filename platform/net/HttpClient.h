@@ -47,7 +47,7 @@ private:
     /// Passes on what the session has finished, and says whether there was anything.
     bool collect();
 
-    /// The worker's alone, but for `wake`.
+    /// Used by the worker alone, but for `wake`.
     HttpSession session_;
     /// The exclusive request under way.
     std::optional<Id> exclusive_;
