@@ -1,5 +1,7 @@
 #include "platform/net/HttpClient.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace platform {
@@ -32,7 +34,11 @@ void HttpClient::post(HttpRequest request, Callback onResponse) {
 void HttpClient::deliver() {
     std::unique_lock lock(mutex_);
     // Only those that are here now, or a callback that always asks again could keep the frame from ending.
-    for (auto arrived = responses_.size(); arrived > 0; --arrived) {
+    // Those that came together go in the order in which they were sent, so that a run on a fixed clock, which
+    // waits for every reply, repeats.
+    const auto arrivedNow = static_cast<std::ptrdiff_t>(responses_.size());
+    std::ranges::sort(responses_.begin(), responses_.begin() + arrivedNow, {}, &HttpSession::Outcome::first);
+    for (auto arrived = arrivedNow; arrived > 0; --arrived) {
         const auto [id, response] = takeFirst(responses_);
         lock.unlock();
         const auto found = callbacks_.find(id);

@@ -28,8 +28,8 @@ public:
     /// https:// fails without touching the network.
     void post(HttpRequest request, Callback onResponse);
 
-    /// Runs the callbacks of the replies that have come, in the order in which they came. Call it once a
-    /// frame.
+    /// Runs the callbacks of the replies that have come, in the order in which their requests were sent. Call
+    /// it once a frame.
     void deliver();
 
     /// Blocks until every request posted so far has its reply waiting for `deliver`.

@@ -118,12 +118,20 @@ TEST_F(Http, AnswersEachOnceInDeliver) {
     EXPECT_THAT(heard, IsEmpty());
 
     client.deliver();
-    EXPECT_THAT(heard, UnorderedElementsAre("a", "b", "c", "d", "e", "f"));
+    EXPECT_THAT(heard, ElementsAre("a", "b", "c", "d", "e", "f"));
     EXPECT_TRUE(client.busy());
     for (int frame = 0; frame < 2; ++frame) client.deliver();
     EXPECT_THAT(heard, SizeIs(7));
     EXPECT_EQ(heard.back(), "late");
     EXPECT_FALSE(client.busy());
+
+    // Replies that are all in by the same frame go in the order sent, whichever came first.
+    heard.clear();
+    client.post({url + "/slow", "slow"}, listen);
+    client.post({url + "/echo", "quick"}, listen);
+    client.waitUntilIdle();
+    client.deliver();
+    EXPECT_THAT(heard, ElementsAre("slow", "quick"));
 }
 
 TEST_F(Http, KeepsCookiesBetweenRequestsAndRuns) {
