@@ -40,10 +40,11 @@ bool StageTable::chapterExists(const platform::Files& files, int world) {
     return files.assetExists(chapterTableName(world));
 }
 
-BoardStrings StageTable::find(int no, std::optional<int> lv) const {
+std::optional<BoardStrings> StageTable::lookup(int no, std::optional<int> lv) const {
     const StageEntry* found = findLast(
         entries_, [&](const StageEntry& entry) { return entry.no == no && (!lv || entry.lv == *lv); });
-    return found != nullptr ? found->board : BoardStrings{};
+    if (found == nullptr) return std::nullopt;
+    return found->board;
 }
 
 Board loadStage(platform::Files& files, const StageSelection& selection) {

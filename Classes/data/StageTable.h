@@ -30,8 +30,12 @@ public:
 
     const std::vector<StageEntry>& entries() const { return entries_; }
     int size() const { return static_cast<int>(entries_.size()); }
-    /// The board numbered `no`, of level `lv` if one is given. Empty strings when there is none.
-    BoardStrings find(int no, std::optional<int> lv = std::nullopt) const;
+    /// The board numbered `no`, of level `lv` if one is given. None when the table lacks it.
+    std::optional<BoardStrings> lookup(int no, std::optional<int> lv = std::nullopt) const;
+    /// The same, with empty strings for none.
+    BoardStrings find(int no, std::optional<int> lv = std::nullopt) const {
+        return lookup(no, lv).value_or(BoardStrings{});
+    }
 
 private:
     StageTable(platform::Files& files, const std::string& name);

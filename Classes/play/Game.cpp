@@ -1,6 +1,7 @@
 #include "play/Game.h"
 
 #include "data/StageTable.h"
+#include "platform/base/Log.h"
 #include "play/TimerPlate.h"
 
 namespace orlena {
@@ -60,7 +61,16 @@ void Game::createStage() {
     const StageTable table =
         tutorial ? StageTable::ofTutorials(files()) : StageTable::ofChapter(files(), bridgeData->world);
     stageCount_ = table.size();
-    addBoard(decodeBoard(tutorial ? table.find(tutorialNo) : table.find(bridgeData->stage, bridgeData->lv)));
+    const auto strings =
+        tutorial ? table.lookup(tutorialNo) : table.lookup(bridgeData->stage, bridgeData->lv);
+    if (!strings) {
+        const StageSelection wanted = bridgeData->selection();
+        reportMissing("board", tutorial ? fmt::format("tutorial {} lv {}", tutorialNo, wanted.lv)
+                                        : fmt::format("chapter {} stage {} lv {}", wanted.world, wanted.stage,
+                                                      wanted.lv));
+        return addBoard(std::nullopt);
+    }
+    addBoard(decodeBoard(*strings));
 }
 
 void Game::addHomeButton() {
@@ -86,10 +96,12 @@ void Game::createMoveHome(bool withNo) {
 
 void Game::xtTouchesBegan(Vec2 point) {
     lastCell_.reset();
+    if (!boardArea) return;
     if (const auto pos = boardArea->cellAt(point)) touchCell(*pos, tapMove);
 }
 
 void Game::xtTouchesMoved(Vec2 point) {
+    if (!boardArea) return;
     if (const auto pos = boardArea->cellAt(point); pos && pos != lastCell_) touchCell(*pos, dragMove);
 }
 

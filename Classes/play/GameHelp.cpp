@@ -96,8 +96,9 @@ void Game::onAdReward() {
 }
 
 void Game::answerShow() {
+    if (finished) return;
     const std::vector<GridPos> hidden = board().hintsLeft();
-    if (finished || hidden.empty()) return;
+    if (hidden.empty()) return;
     const GridPos pos = hidden.at(Kavel::getRand(0, static_cast<int>(hidden.size()) - 1));
     boardArea->tile(pos).usedHint();
     checkSelect(pos, 1, Change::hint);

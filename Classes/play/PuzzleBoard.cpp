@@ -32,13 +32,20 @@ SeCue soundOf(Move move) {
 
 }  // namespace
 
-void PuzzleLayer::addBoard(const Board& board) {
-    // The tallest boards stand lower, clear of the plates above them.
-    const bool tall = board.extent().rows >= gridSize - 1;
-    boardArea =
-        add(BoardView::create(board, bridgeData->map), {.at = frame::centre - Vec2{0, tall ? 30 : 0}});
-    loadedTargets_ = board.targets();
-    answerCount = board.answerCount();
+void PuzzleLayer::addBoard(const std::optional<Board>& board) {
+    if (board) {
+        // The tallest boards stand lower, clear of the plates above them.
+        const bool tall = board->extent().rows >= gridSize - 1;
+        boardArea =
+            add(BoardView::create(*board, bridgeData->map), {.at = frame::centre - Vec2{0, tall ? 30 : 0}});
+    }
+    if (!boardArea) {
+        // Nothing is played, so nothing is stored, paid or charged.
+        unplayable_ = finished = true;
+        return;
+    }
+    loadedTargets_ = board->targets();
+    answerCount = board->answerCount();
     counter_->showAnswerCount(answerCount);
 }
 

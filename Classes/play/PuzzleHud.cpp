@@ -86,6 +86,7 @@ void PuzzleLayer::openSettings() {
 }
 
 void PuzzleLayer::startPlay(std::string_view heading, Callback onStarted) {
+    if (unplayable_) return;
     addStartBanner(*this, heading, [this, onStarted = std::move(onStarted)] {
         inputEnabled = true;
         onStarted();
@@ -123,6 +124,13 @@ void PuzzleLayer::askToGoHome(std::string_view category, int no, bool halting) {
 void PuzzleLayer::goHome() {
     stopMusic();
     flow::toHub(hubFade);
+}
+
+void PuzzleLayer::onTransitionFinished() {
+    // Only now may the scene change again.
+    if (!unplayable_) return;
+    stopMusic();
+    flow::toHub(boardFade);
 }
 
 void PuzzleLayer::cutIn(Cast who, Callback then) {

@@ -70,9 +70,11 @@ protected:
     void addGuide(Vec2 feet, std::string_view hiddenBeard, Callback onTap);
     /// The guide as the way to the settings or, during an extra run, out of it.
     void addSettingsButton(Vec2 feet);
-    /// Input is enabled when the banner has passed.
+    /// Input is enabled when the banner has passed, if there is a board to play.
     void startPlay(
         std::string_view heading, Callback onStarted = [] {});
+    /// Where there is no board to play, goes back to the hub as soon as the scene may change.
+    void onTransitionFinished() override;
 
     /// A button that bounces, sounds and acts only while play is active. `place` must give its scale.
     std::shared_ptr<Button> addHudButton(std::string_view picture, const Placement& place, Callback action,
@@ -95,7 +97,9 @@ protected:
     /// What changed a cell.
     enum class Change { removal, placement, hint };
 
-    void addBoard(const Board& board);
+    /// Without a board, or when its tiles cannot be made, the scene is over before it starts: it shows no
+    /// banner, takes no input and goes back to the hub as soon as it is in view.
+    void addBoard(const std::optional<Board>& board);
     /// The extra pattern that `BridgeData` selects, with a freshly drawn answer.
     Board drawExtraBoard();
     Board board() const { return boardArea->board(); }
@@ -199,6 +203,8 @@ private:
 
     /// The targets that the board came with, as against those that the editor has laid since.
     std::vector<GridPos> loadedTargets_;
+    /// The board that was asked for could not be had.
+    bool unplayable_ = false;
     int satisfiedCount = 0;
     int timerStage = 0;
 

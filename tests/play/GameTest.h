@@ -17,6 +17,12 @@ protected:
     static BridgeData& shared() { return *BridgeData::sharedData(); }
 
     void startOn(std::function<ScenePtr()> makeScene, Launch launch) {
+        launchOn(std::move(makeScene), std::move(launch));
+        waitForBoard();
+    }
+
+    /// The same, without waiting for the board.
+    void launchOn(std::function<ScenePtr()> makeScene, Launch launch) {
         launch.scene = [makeScene = std::move(makeScene)] {
             prepareFolders();
             prepareSound();
@@ -25,7 +31,6 @@ protected:
             return makeScene();
         };
         start(launch);
-        waitForBoard();
     }
 
     void startStage(int world, int stage, Launch launch = {}) {
