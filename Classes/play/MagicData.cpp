@@ -20,7 +20,8 @@ Color colorOf(SpecialOp kind) {
 }  // namespace
 
 bool MagicData::init() {
-    if (!setPicture("res/game/magician.png")) return false;
+    // Without its picture the circle is its ring alone.
+    setPicture("res/game/magician.png");
     setCascade(true);
     ring = add(sprite("res/game/magician_str.png"), {.at = centre()});
     ring->run(MoveKavel::spin(5.4));

@@ -8,6 +8,8 @@ namespace orlena {
 namespace {
 
 constexpr int labelZ = 10;
+/// The size of every tile picture, which a tile keeps when its picture is damaged.
+constexpr Size tileSize{200, 200};
 /// A seal's digits stand a little to the left of and below their nominal place.
 constexpr Vec2 digitShift{-3, -2};
 
@@ -20,7 +22,8 @@ Action rimPulse() {
 }
 
 bool TileData::init(int serial, int tiles) {
-    if (!setPicture("res/tile/2/a.png")) return false;
+    // Without its picture the tile still takes its place and its touches.
+    if (!setPicture("res/tile/2/a.png")) setSize(tileSize);
     serialNo = serial;
     tileSet = tiles;
 
@@ -42,6 +45,10 @@ bool TileData::init(int serial, int tiles) {
     targetNumLabel = text(style::plain(font::target2, 48), centre() + digitShift);
     answerLabel = text(style::plain(font::arial, 50, color::red), centre(), 128);
     return magicCircle != nullptr;
+}
+
+void TileData::draw(Renderer& renderer, const Transform& transform, float alpha) {
+    if (picture()) Sprite::draw(renderer, transform, alpha);
 }
 
 void TileData::show(const Cell& cell) {

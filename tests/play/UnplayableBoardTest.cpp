@@ -1,6 +1,7 @@
 #include "data/StageTable.h"
 #include "platform/base/Log.h"
 #include "tests/play/GameTest.h"
+#include "tests/support/AssetCopy.h"
 
 namespace orlena {
 namespace {
@@ -57,6 +58,27 @@ TEST_F(UnplayableBoard, OneThatItsTableLacksGoesBackToTheHubAndChangesNothing) {
         EXPECT_EQ(setting("coin").asInt(), 7);
         EXPECT_EQ(setting("candle").asInt(), 2);
     }
+}
+
+TEST_F(UnplayableBoard, DamagedTilesAndCirclesAreLeftOutAndTheBoardStillPlays) {
+    const AssetCopy assets;
+    assets.replace("res/game/magician.png", "not a picture");
+    for (int set = 1; set <= 5; ++set) assets.replace(fmt::format("res/tile/{}/a.png", set), "not a picture");
+
+    startStage(2, 4, {.assets = assets.path()});
+    shot("damaged-board");
+    solveBoard();
+    wait(2);
+    shot("damaged-board-clear");
+    EXPECT_EQ(lastRecord(2)["no"].asInt(), 4);
+    EXPECT_GT(setting("coin").asInt(), 0);
+
+    tapPicture("res/game/home2.png");
+    waitForScene("Home");
+    // Every tile starts from the second set's picture, and the chapter's own is the first.
+    EXPECT_THAT(missingAssets(), ElementsAre("picture res/game/magician.png", "picture res/tile/1/a.png",
+                                             "picture res/tile/2/a.png"));
+    forgetMissing();
 }
 
 }  // namespace

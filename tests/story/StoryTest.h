@@ -3,6 +3,7 @@
 #include "framework/SceneFlow.h"
 #include "platform/storage/PropertyList.h"
 #include "story/Novel.h"
+#include "tests/support/AssetCopy.h"
 #include "tests/support/ScreenTest.h"
 
 namespace orlena {
@@ -38,13 +39,7 @@ protected:
             line.emplace("no", rows.size() + 1);
             rows.emplace_back(std::move(line));
         }
-        const auto tables = ownAssets_ / "res/novel";
-        if (!exists(tables)) {
-            create_directories(tables);
-            for (const char* folder : {"", "res", "res/novel"}) linkAssets(folder);
-        }
-        // This replaces the link, not the file that it points to.
-        ASSERT_TRUE(writeAtomically(tables / fmt::format("{}.plist", story), formatPropertyList(rows)));
+        ownAssets_.replace(fmt::format("res/novel/{}.plist", story), formatPropertyList(rows));
         fadeInto(story, true, ownAssets_.path());
         waitForScene("Novel");
     }
@@ -96,14 +91,7 @@ protected:
     StoryScript script;
 
 private:
-    void linkAssets(const std::filesystem::path& folder) const {
-        for (const auto& entry : std::filesystem::directory_iterator(ORLENA_ASSET_DIR / folder)) {
-            const auto link = ownAssets_ / folder / entry.path().filename();
-            if (!exists(link)) create_symlink(entry.path(), link);
-        }
-    }
-
-    TempFolder ownAssets_;
+    AssetCopy ownAssets_;
     int story_ = 0;
     int reached_ = 0;
 };
