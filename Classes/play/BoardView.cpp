@@ -58,4 +58,9 @@ std::optional<GridPos> BoardView::cellAt(Vec2 point) const {
     return std::nullopt;
 }
 
+bool BoardView::isPlayableAt(Vec2 point) const {
+    const auto pos = cellAt(point);
+    return pos && tile(*pos).cell().kind == CellKind::FIELD;
+}
+
 }  // namespace orlena

@@ -24,6 +24,8 @@ public:
     TileData& tile(GridPos pos) const { return *tiles[pos.index()]; }
     /// The cell under a point of its parent's space; none between and beside the tiles.
     std::optional<GridPos> cellAt(Vec2 point) const;
+    /// Whether a point of its parent's space falls on a cell that takes numbers.
+    bool isPlayableAt(Vec2 point) const;
     /// The middle of a cell in its parent's space.
     Vec2 centreOf(GridPos pos) const { return toParent().apply(tile(pos).position()); }
 

@@ -65,6 +65,8 @@ void PuzzleLayer::addGuide(Vec2 feet, std::string_view hiddenBeard, Callback onT
     const auto item =
         addHudButton("res/chara/3s.png", {.at = feet, .anchor = Anchor::bottom, .scale = 0.25, .opacity = 0},
                      std::move(onTap));
+    // His picture is larger than he looks, and the board comes first.
+    item->setPassOn([this](Vec2 point) { return boardArea && boardArea->isPlayableAt(fromWorld(point)); });
     guideCharacter = item->add(character(3), {.at = item->fraction(0.5, 0), .z = 1});
     guideCharacter->setPartVisible("horn", false);
     guideCharacter->setPartVisible(hiddenBeard, false);

@@ -25,7 +25,7 @@ bool Button::enabled() const {
 }
 
 bool Button::accepts(Vec2 point) const {
-    return enabled() && shown() && touchable() && covers(point);
+    return enabled() && shown() && touchable() && covers(point) && !(passOn_ && passOn_(point));
 }
 
 void Button::setPressed(bool pressed) {

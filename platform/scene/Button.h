@@ -13,6 +13,8 @@ public:
     Button(std::string_view normal, std::string_view pressed, Handler action);
 
     void setAction(Handler action) { action_ = std::move(action); }
+    /// Leaves the points of its box that `passOn` picks (points of the design area) to whatever lies below.
+    void setPassOn(std::function<bool(Vec2)> passOn) { passOn_ = std::move(passOn); }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     /// Whether it, and its menu if it has one, are enabled.
     bool enabled() const;
@@ -32,6 +34,7 @@ private:
 
     std::shared_ptr<Picture> otherPicture_;
     Handler action_;
+    std::function<bool(Vec2)> passOn_;
     bool enabled_ = true;
     bool pressed_ = false;
 };

@@ -64,6 +64,46 @@ TEST_F(Tutorial, TheNarrationStepsWithTapsAndExplanationsAndGoesRound) {
     waitForScene("Home");
 }
 
+TEST_F(Tutorial, TheGuideKeepsHisPlaceButLeavesTheCellsUnderHimToTheBoard) {
+    const auto cellBox = [](GridPos pos) {
+        const BoardView& view = layer<PuzzleLayer>()->boardView();
+        return view.toParent().bounds(view.tile(pos).bounds());
+    };
+    const auto onOpenCell = [&](Vec2 point) {
+        return std::ranges::any_of(
+            wholeGrid, [&](GridPos pos) { return board()[pos].isOpen() && cellBox(pos).contains(point); });
+    };
+    for (const int number : {1, 2, 4, 5}) {
+        startTutorial(number, false);
+        // He is transparent, so only the whole screen lists him.
+        const std::vector<ScreenNode> nodes = screen().nodes;
+        const auto guide = std::ranges::find(nodes, "res/chara/3s.png", &ScreenNode::name);
+        ASSERT_NE(guide, nodes.end());
+        const Rect guideBox{guide->at - guide->size.centre(), guide->size};
+        EXPECT_EQ(guideBox, (Rect{{255, 513.5}, {130, 160}}));
+
+        // Beside the cells he still answers.
+        Vec2 aside = guideBox.centre();
+        while (onOpenCell(aside)) aside.y += 4;
+        ASSERT_TRUE(guideBox.contains(aside)) << "tutorial " << number;
+        effects();
+        tap(aside);
+        EXPECT_THAT(effects(), ElementsAre(static_cast<int>(SeCue::ORGEL1)));
+
+        int reached = 0;
+        for (const GridPos pos : wholeGrid) {
+            const Rect edge = cellBox(pos).intersection(guideBox);
+            if (!board()[pos].isOpen() || edge.empty()) continue;
+            tap(edge.centre());
+            wait(0.3);
+            EXPECT_NE(board()[pos].selectNo, 0) << "tutorial " << number << ", cell " << pos.x << pos.y;
+            ++reached;
+        }
+        EXPECT_GT(reached, 0) << "tutorial " << number;
+        shot(fmt::format("tutorial-{}-guide", number));
+    }
+}
+
 TEST_F(Tutorial, TheTeacherCommentsOnEveryMove) {
     startTutorial(3, true);
     const GridPos pos = board().hintsLeft().front();

@@ -97,6 +97,19 @@ TEST_F(Touches, AnUntouchableItemDoesNotFireThroughItsMenu) {
     EXPECT_THAT(take(), IsEmpty());
 }
 
+TEST_F(Touches, AButtonLeavesWhatItPassesOnToWhatLiesBelow) {
+    const auto screen = scene->add(listener("screen", TouchMode::allAtOnce));
+    const auto rightHalf = [](Vec2 point) { return point.x > 100; };
+    screen->add(menu())->add(key("item"), {.at = Vec2{100, 100}})->setPassOn(rightHalf);
+    screen->add(key("alone"), {.at = Vec2{100, 300}})->setPassOn(rightHalf);
+
+    for (const float x : {90, 110}) {
+        tap({x, 100});
+        tap({x, 300});
+    }
+    EXPECT_THAT(take(), ElementsAre("item", "alone", "screen", "screen"));
+}
+
 TEST_F(Touches, AButtonMayRemoveItsOwnScreen) {
     scene->add(layout())->add(button("res/dialog/cancel.png", [this](Button& self) {
         self.parent()->removeFromParent();
