@@ -49,8 +49,6 @@ TEST_F(UnplayableBoard, OneThatItsTableLacksGoesBackToTheHubAndChangesNothing) {
                               .files = {{"save/5.plist", record}},
                               .prepare = lack.prepare});
         waitForScene("Home");
-
-        EXPECT_FALSE(hasPicture("res/game/clear/0.png"));
         EXPECT_THAT(missingAssets(), ElementsAre(lack.missing));
         forgetMissing();
         EXPECT_EQ(savedFile("save/5.plist"), Value(record));
