@@ -67,7 +67,8 @@ protected:
         const auto box = findPicture(boxPicture).node.lock()->parent()->shared_from_this();
         const Vec2 point = findText(caption).at;
         driver().down(point);
-        // A request to no address fails at once, so this reply slips in ahead of the tap's.
+        // Posted before the tap's request, and replies that are in by the same frame go in the order sent,
+        // so this one comes ahead of the tap's.
         service<HttpClient>().post({}, [box = std::static_pointer_cast<EditBox>(box), more](const auto&) {
             service<Director>().setEditing(box);
             box->insert(more);
