@@ -49,7 +49,7 @@ private:
 
     /// Used by the worker alone, but for `wake`.
     HttpSession session_;
-    /// The exclusive request under way.
+    /// The exclusive request under way. Used by the worker alone.
     std::optional<Id> exclusive_;
 
     /// The worker never sees them, so what they capture stays on the main thread.
