@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "framework/Styles.h"
+#include "platform/render/Renderer.h"
 
 namespace orlena {
 namespace {
@@ -10,6 +11,9 @@ namespace {
 constexpr int labelZ = 10;
 /// The size of every tile picture, which a tile keeps when its picture is damaged.
 constexpr Size tileSize{200, 200};
+/// What stands in for a damaged tile picture, so that the cell can still be found: a dim square.
+constexpr Color standInShade{0, 0, 0};
+constexpr float standInAlpha = 0.35F;
 /// A seal's digits stand a little to the left of and below their nominal place.
 constexpr Vec2 digitShift{-3, -2};
 
@@ -48,7 +52,8 @@ bool TileData::init(int serial, int tiles) {
 }
 
 void TileData::draw(Renderer& renderer, const Transform& transform, float alpha) {
-    if (picture()) Sprite::draw(renderer, transform, alpha);
+    if (picture()) return Sprite::draw(renderer, transform, alpha);
+    renderer.fillRect({{}, size()}, transform, {standInShade, alpha * standInAlpha});
 }
 
 void TileData::show(const Cell& cell) {

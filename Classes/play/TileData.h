@@ -52,7 +52,7 @@ public:
     void answerShow();
 
 protected:
-    /// Without a picture a tile shows only what lies on it.
+    /// Without a picture a tile shows a dim square under what lies on it.
     void draw(Renderer& renderer, const Transform& transform, float alpha) override;
     bool solid() const override { return picture() && Sprite::solid(); }
 
