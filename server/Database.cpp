@@ -14,11 +14,17 @@ constexpr int busyTimeoutMs = 2000;
 Database::Database(const std::filesystem::path& file) try
     : connection_(std::filesystem::absolute(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                   busyTimeoutMs) {
-    const int version = connection_.execAndGet("PRAGMA user_version").getInt();
-    if (version != 0 && version != schemaVersion) throw std::runtime_error("it is from another version");
+    int version = connection_.execAndGet("PRAGMA user_version").getInt();
+    if (version < 0 || version > schemaVersion) throw std::runtime_error("it is from another version");
     connection_.exec("PRAGMA journal_mode = WAL");
-    if (version == 0)
+    if (version == 0) {
         connection_.exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", schema, schemaVersion));
+        version = schemaVersion;
+    }
+    for (; version < schemaVersion; ++version) {
+        connection_.exec(
+            fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", upgrades[version - 1], version + 1));
+    }
     connection_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("cannot open the database {}: {}", file.string(), error.what()));

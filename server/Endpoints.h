@@ -13,7 +13,7 @@ namespace orlena::server {
 struct Call {
     const Fields& fields;
     Transaction& database;
-    /// Who is asking, already checked against the last login; 0 for registration and the login itself.
+    /// Who is asking, already checked against the last two logins; 0 for registration and the login itself.
     std::int64_t player = 0;
 };
 

@@ -24,9 +24,11 @@ std::optional<std::int64_t> ownerOfCredential(Call& call) {
 }  // namespace
 
 std::int64_t authenticate(Call& call) {
-    const auto player = call.database.number("SELECT id FROM players WHERE id = ?1 AND code = ?2",
-                                             call.fields.number("playerID"), hashedCode(call.fields));
-    if (!player) throw Refusal(Status::forbidden, "not the code of this player's last login");
+    // The login before the last too, since a client need not wait for the requests under way to log in again.
+    const auto player =
+        call.database.number("SELECT id FROM players WHERE id = ?1 AND ?2 IN (code, previousCode)",
+                             call.fields.number("playerID"), hashedCode(call.fields));
+    if (!player) throw Refusal(Status::forbidden, "not the code of this player's last two logins");
     return *player;
 }
 
@@ -50,7 +52,9 @@ Json login(Call& call) {
     // Distinct from every other refusal, so that an installation which the server has lost, with its
     // database say, can tell and register again.
     if (!player) throw Refusal(Status::gone, "unknown credential");
-    call.database.run("UPDATE players SET code = ?2 WHERE id = ?1", *player, code);
+    call.database.run(
+        "UPDATE players SET previousCode = iif(code = ?2, previousCode, code), code = ?2 WHERE id = ?1",
+        *player, code);
     return object({{"id", number(*player)}});
 }
 

@@ -2,7 +2,12 @@
 
 namespace orlena::server {
 
-inline constexpr int schemaVersion = 1;
+inline constexpr int schemaVersion = 2;
+
+/// What brings a database of each earlier version up to the next.
+inline constexpr const char* upgrades[] = {
+    "ALTER TABLE players ADD COLUMN previousCode TEXT;",
+};
 
 /// The ids that clients hold (players, alliances) are never reused.
 inline constexpr const char* schema = R"sql(
@@ -10,7 +15,8 @@ CREATE TABLE players (
     id         INTEGER PRIMARY KEY AUTOINCREMENT,
     credential TEXT NOT NULL UNIQUE,  -- hashed, together with the registration stamp
     code       TEXT,                  -- hashed; that of the last login
-    name       TEXT NOT NULL
+    name       TEXT NOT NULL,
+    previousCode TEXT                 -- hashed; that of the login before, which requests may still carry
 ) STRICT;
 
 -- Each player's best run on each board. Of equal scores, the lower id came first.

@@ -61,16 +61,31 @@ RequestBody Kavel::getJsonData() {
 }
 
 void Kavel::sendData(Request request) {
-    picojson::object json;
-    for (const auto& [member, text] : request.body) json.emplace(member, text);
+    const auto serialise = [](const RequestBody& body) {
+        picojson::object json;
+        for (const auto& [member, text] : body) json.emplace(member, text);
+        return picojson::value(json).serialize();
+    };
+    HttpRequest sent{.url = BridgeData::sharedData()->phpBaseUrl + std::string(request.endpoint.file),
+                     .tag = std::string(request.endpoint.tag)};
+    HttpClient::Callback answer = [onReply = std::move(request.onReply)](const HttpResponse& response) {
+        if (onReply) onReply(Reply(response));
+    };
+    if (!request.carriesIdentity) {
+        sent.body = serialise(request.body);
+        return service<HttpClient>().post(std::move(sent), std::move(answer));
+    }
     service<HttpClient>().post(
-        {.url = BridgeData::sharedData()->phpBaseUrl + std::string(request.endpoint.file),
-         .body = picojson::value(json).serialize(),
-         .tag = std::string(request.endpoint.tag),
-         .exclusive = request.endpoint.exclusive},
-        [onReply = std::move(request.onReply)](const HttpResponse& response) {
-            if (onReply) onReply(Reply(response));
-        });
+        std::move(sent),
+        [members = std::move(request.body), serialise](HttpRequest& ready) mutable {
+            members.merge(getJsonData());
+            ready.body = serialise(members);
+        },
+        std::move(answer));
+}
+
+Kavel::IdentityHold Kavel::holdIdentity() {
+    return service<HttpClient>().hold();
 }
 
 }  // namespace orlena

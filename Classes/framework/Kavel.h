@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,11 @@ public:
     static RequestBody getJsonData();
     /// Screens send through `XTLayer::post`, which ties the reply to them.
     static void sendData(Request request);
+    /// While a copy lives, the requests that carry the identity wait, so that they go with the one settled
+    /// meanwhile, which the server will know: the code of a login under way, say, or a new player id. Each
+    /// still fails within its time-out of being sent.
+    using IdentityHold = std::shared_ptr<void>;
+    static IdentityHold holdIdentity();
 };
 
 }  // namespace orlena

@@ -11,15 +11,12 @@ namespace orlena {
 struct Endpoint {
     std::string_view file;
     std::string_view tag;
-    /// It changes what the requests around it mean, so it goes alone: see `HttpRequest::exclusive`.
-    bool exclusive = false;
 };
 
 namespace endpoint {
 inline constexpr Endpoint setEntry{"setEntry.php", "UserEntry"};
 inline constexpr Endpoint getEntry{"getEntry.php", "GetUserEntry"};
-/// The requests sent before it carry the code that it replaces, and those sent after it the new one.
-inline constexpr Endpoint login{"login.php", "UserEntry", true};
+inline constexpr Endpoint login{"login.php", "UserEntry"};
 inline constexpr Endpoint nameChange{"nameChange.php", "UserEntry"};
 inline constexpr Endpoint getAlliance{"getAlliance.php", "GetRanking"};
 inline constexpr Endpoint getSearchAlliance{"getSearchAlliance.php", "GetRanking"};
@@ -44,6 +41,9 @@ struct Request {
     RequestBody body;
     /// May be empty.
     ReplyHandler onReply;
+    /// The members by which the server knows who asks are added as it is sent, and it waits to be sent while
+    /// the identity is being settled: see `Kavel::holdIdentity`.
+    bool carriesIdentity = false;
 };
 
 }  // namespace orlena

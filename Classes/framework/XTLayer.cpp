@@ -56,8 +56,10 @@ void XTLayer::setProgressNo(int progress) {
 }
 
 void XTLayer::post(const Endpoint& endpoint, RequestBody members, ReplyHandler onReply) {
-    members.merge(Kavel::getJsonData());
-    Kavel::sendData({endpoint, std::move(members), onReply ? guarded(std::move(onReply)) : ReplyHandler{}});
+    Kavel::sendData({.endpoint = endpoint,
+                     .body = std::move(members),
+                     .onReply = onReply ? guarded(std::move(onReply)) : ReplyHandler{},
+                     .carriesIdentity = true});
 }
 
 void XTLayer::debagAdd(std::string_view text) {

@@ -35,7 +35,8 @@ public:
 
     static void setProgressNo(int progress);
 
-    /// Sends the common body with `members` added. The reply is dropped if this layer has gone by then.
+    /// Sends the common body with `members` added, as the identity stands when it goes. The reply is dropped
+    /// if this layer has gone by then.
     void post(const Endpoint& endpoint, RequestBody members, ReplyHandler onReply = {});
 
     void setScreenVisible(bool visible) { masks_->setVisible(visible); }

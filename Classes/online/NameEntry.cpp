@@ -28,6 +28,7 @@ const char* platformName(int code) {
 bool NameEntry::init() {
     xtTouchMode(TouchMode::swallowing);
     xtTouchEnabled(true);
+    settling = Kavel::holdIdentity();
     if (bridgeData->playerID != 0) {
         login();
     } else {
@@ -60,7 +61,9 @@ void NameEntry::userEntry() {
         // Each of the others would wait as long again for a server that does not answer, and the hub with
         // them. Its next build tries again.
         if (reply.timedOut() || tryCount >= mostAttempts) return endData();
-        retryCreateSerial();
+        // The server may have taken the one that failed, and another credential would then become a second
+        // player, apart from the records and the alliance of the one that it has forgotten.
+        if (!keepsCredential) retryCreateSerial();
         userEntry();
     });
 }
@@ -76,28 +79,41 @@ void NameEntry::getUserEntryNo() {
 }
 
 void NameEntry::login() {
-    postCredential(endpoint::login, {{"code", bridgeData->code}, {"version", std::string(build::version)}},
-                   [this](const Reply& reply) {
-                       if (reply.status() != unknownCredential) return endData();
-                       registerAgain();
-                   });
+    postCredential(
+        endpoint::login, {{"code", bridgeData->code}, {"version", std::string(build::version)}},
+        [this](const Reply& reply) {
+            if (reply.status() == unknownCredential) return registerAgain();
+            // The server's word on who holds the credential. A registration cut off before its id
+            // was stored, or after it had been lost, leaves another.
+            if (const auto id = reply.number("id"); id && *id > 0 && *id != bridgeData->playerID) {
+                account().setIdentity({*id, bridgeData->name, bridgeData->pass, bridgeData->entry});
+                bridgeData->playerID = *id;
+            }
+            endData();
+        });
 }
 
 void NameEntry::registerAgain() {
     // Once a run, so that a server which forgets at every login cannot keep the hub waiting for good.
     if (std::exchange(bridgeData->registeredAgain, true)) return endData();
     entryStarted = true;
+    keepsCredential = true;
     osName = platformName(bridgeData->platform);
     userEntry();
 }
 
 void NameEntry::endData() {
+    settling.reset();
     run(act::sequence(act::delay(0.05), act::removeSelf()));
 }
 
 void NameEntry::postCredential(const Endpoint& endpoint, RequestBody members, ReplyHandler onReply) {
     members.insert({{"pass", bridgeData->pass}, {"entry", bridgeData->entry}});
-    Kavel::sendData({endpoint, std::move(members), guarded(std::move(onReply))});
+    // The identity is settled only once this has been answered, even if the hub has gone by then.
+    Kavel::sendData({endpoint, std::move(members),
+                     [settled = settling, onReply = guarded(std::move(onReply))](const Reply& reply) mutable {
+                         onReply(reply);
+                     }});
 }
 
 }  // namespace orlena

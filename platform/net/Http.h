@@ -11,9 +11,6 @@ struct HttpRequest {
     std::string body;
     /// The sender's own name for the request; it is not sent.
     std::string tag;
-    /// For a request that changes what the others mean, such as a login: it starts once every request posted
-    /// before it has been answered, and the requests posted after it wait until it has been answered.
-    bool exclusive = false;
 };
 
 struct HttpResponse {
@@ -22,12 +19,13 @@ struct HttpResponse {
     /// 0 when no whole reply came.
     int status = 0;
     std::string body;
-    /// No reply came within `HttpLimits::timeout`.
+    /// No reply came within `HttpLimits::timeout` of the request being posted.
     bool timedOut = false;
 };
 
 /// Screens block input while they wait for a reply, so waiting is short.
 struct HttpLimits {
+    /// From when a request is posted, so that the time that it waits to be sent counts too.
     std::chrono::milliseconds timeout{4000};
     std::size_t maxReplyBytes = std::size_t{1} << 20;
 };

@@ -19,20 +19,56 @@ T takeFirst(std::deque<T>& queue) {
 }  // namespace
 
 HttpClient::HttpClient(const std::filesystem::path& cookieFile, const HttpLimits& limits)
-    : session_(cookieFile, limits), worker_([this](const std::stop_token& stop) { work(stop); }) {}
+    : session_(cookieFile, limits),
+      limits_(limits),
+      worker_([this](const std::stop_token& stop) { work(stop); }) {}
 
 void HttpClient::post(HttpRequest request, Callback onResponse) {
+    post(std::move(request), nullptr, std::move(onResponse));
+}
+
+void HttpClient::post(HttpRequest request, Completion complete, Callback onResponse) {
     const Id id = ++lastId_;
     callbacks_.emplace(id, std::move(onResponse));
+    const auto deadline = Clock::now() + limits_.timeout;
+    if (complete && holds_ > 0) {
+        held_.push_back({id, std::move(request), std::move(complete), deadline});
+        return;
+    }
+    if (complete) complete(request);
+    send(id, std::move(request), deadline);
+}
+
+HttpClient::Hold HttpClient::hold() {
+    ++holds_;
+    return {this, [](HttpClient* client) { client->release(); }};
+}
+
+void HttpClient::release() {
+    if (--holds_ > 0) return;
+    // In the order posted, and with the time that they have left.
+    while (!held_.empty()) {
+        Held next = takeFirst(held_);
+        next.complete(next.request);
+        send(next.id, std::move(next.request), next.deadline);
+    }
+}
+
+void HttpClient::send(Id id, HttpRequest request, Clock::time_point deadline) {
     {
         const std::scoped_lock lock(mutex_);
-        waiting_.emplace_back(id, std::move(request));
+        waiting_.push_back({id, std::move(request), deadline});
     }
     session_.wake();
 }
 
 void HttpClient::deliver() {
     std::unique_lock lock(mutex_);
+    const auto now = Clock::now();
+    const auto expired =
+        std::ranges::stable_partition(held_, [now](const Held& held) { return held.deadline > now; });
+    for (const Held& held : expired) responses_.emplace_back(held.id, HttpResponse{.timedOut = true});
+    held_.erase(expired.begin(), expired.end());
     // Only those that are here now, or a callback that always asks again could keep the frame from ending.
     // Those that came together go in the order in which they were sent, so that a run on a fixed clock, which
     // waits for every reply, repeats.
@@ -41,17 +77,21 @@ void HttpClient::deliver() {
     for (auto arrived = arrivedNow; arrived > 0; --arrived) {
         const auto [id, response] = takeFirst(responses_);
         lock.unlock();
-        const auto found = callbacks_.find(id);
-        const Callback callback = std::move(found->second);
-        callbacks_.erase(found);
-        if (callback) callback(response);
+        {
+            // Gone before the lock is taken again, since what it holds may release a hold.
+            const auto found = callbacks_.find(id);
+            const Callback callback = std::move(found->second);
+            callbacks_.erase(found);
+            if (callback) callback(response);
+        }
         lock.lock();
     }
 }
 
 void HttpClient::waitUntilIdle() {
+    const std::size_t sent = callbacks_.size() - held_.size();
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return responses_.size() == callbacks_.size(); });
+    changed_.wait(lock, [this, sent] { return responses_.size() == sent; });
 }
 
 void HttpClient::work(const std::stop_token& stop) {
@@ -59,7 +99,7 @@ void HttpClient::work(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         {
             const std::scoped_lock lock(mutex_);
-            startWhatMay();
+            while (!waiting_.empty()) session_.start(takeFirst(waiting_));
         }
         session_.advance();
         // libcurl wakes itself when a transfer can move on or has run out of time.
@@ -67,24 +107,11 @@ void HttpClient::work(const std::stop_token& stop) {
     }
 }
 
-void HttpClient::startWhatMay() {
-    while (!waiting_.empty() && !exclusive_) {
-        const bool exclusive = waiting_.front().second.exclusive;
-        if (exclusive && session_.running() > 0) return;
-        const auto [id, request] = takeFirst(waiting_);
-        if (exclusive) exclusive_ = id;
-        session_.start(id, request);
-    }
-}
-
 bool HttpClient::collect() {
     auto finished = session_.finished();
     if (finished.empty()) return false;
     const std::scoped_lock lock(mutex_);
-    for (auto& outcome : finished) {
-        if (outcome.first == exclusive_) exclusive_.reset();
-        responses_.push_back(std::move(outcome));
-    }
+    for (auto& outcome : finished) responses_.push_back(std::move(outcome));
     changed_.notify_all();
     return true;
 }

@@ -55,6 +55,8 @@ HttpSession::HttpSession(std::filesystem::path cookieFile, const HttpLimits& lim
       cookieKeeper_(curl_easy_init(), curl_easy_cleanup) {
     if (!share_ || !multi_ || !cookieKeeper_) throw std::runtime_error("cannot start the HTTP client");
     curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    // Every exchange makes a new connection, so a TLS server's sessions are what makes that quick.
+    curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     CURL* keeper = cookieKeeper_.get();
     curl_easy_setopt(keeper, CURLOPT_SHARE, share_.get());
     curl_easy_setopt(keeper, CURLOPT_COOKIEFILE, cookieFile_.c_str());
@@ -70,7 +72,13 @@ HttpSession::~HttpSession() {
     multi_.reset();
 }
 
-void HttpSession::start(Id id, const HttpRequest& request) {
+void HttpSession::start(const Start& exchange) {
+    const auto& [id, request, deadline] = exchange;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left <= std::chrono::milliseconds::zero()) {
+        finished_.emplace_back(id, HttpResponse{.timedOut = true});
+        return;
+    }
     const bool isWebAddress = request.url.starts_with("http://") || request.url.starts_with("https://");
     CURL* easy = isWebAddress ? curl_easy_init() : nullptr;
     if (easy == nullptr) {
@@ -87,7 +95,8 @@ void HttpSession::start(Id id, const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_SHARE, share_.get());
     curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");  // cookies on, from the shared store and no file
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Or giving up would wait for a stuck name look-up.
     curl_easy_setopt(easy, CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);

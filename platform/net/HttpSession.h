@@ -13,22 +13,30 @@
 
 namespace platform {
 
-/// The libcurl half of `HttpClient`: the exchanges under way, all at once, with the cookies and the
-/// connections that they share and that carry over from one to the next. Use it from one thread, but for
-/// `wake`.
+/// The libcurl half of `HttpClient`: the exchanges under way, all at once, with the cookies that they share
+/// and that carry over from one to the next. Use it from one thread, but for `wake`.
 class HttpSession {
 public:
     using Id = std::uint64_t;
+    using Clock = std::chrono::steady_clock;
     using Outcome = std::pair<Id, HttpResponse>;
+    struct Start {
+        Id id = 0;
+        HttpRequest request;
+        /// When it times out, if no reply has come.
+        Clock::time_point deadline;
+    };
 
     HttpSession(std::filesystem::path cookieFile, const HttpLimits& limits);
     ~HttpSession();
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
 
-    /// Begins an exchange, whose outcome `finished` gives with `id`. An address that is neither http:// nor
-    /// https:// fails at once, without touching the network.
-    void start(Id id, const HttpRequest& request);
+    /// Begins an exchange, whose outcome `finished` gives with its id. An address that is neither http:// nor
+    /// https://, or a deadline that has passed, fails at once, without touching the network. Each exchange
+    /// has a connection of its own, so that none is sent twice: libcurl sends a request again, unseen, when a
+    /// connection that it reuses turns out to have died, though the server may have taken it.
+    void start(const Start& exchange);
     /// How many exchanges have begun and not yet finished.
     std::size_t running() const { return transfers_.size(); }
 

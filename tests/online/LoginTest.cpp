@@ -1,5 +1,6 @@
 #include "platform/storage/FileIo.h"
 #include "tests/online/OnlineTest.h"
+#include "tests/support/FaultyProxy.h"
 
 namespace orlena {
 namespace {
@@ -22,8 +23,12 @@ TEST_F(Login, RegistersOnceAndLogsInAtEveryVisit) {
 
     const std::string oldCode = shared().code;
     visitRealServer();
+    const std::string previousCode = shared().code;
+    visitRealServer();
     EXPECT_EQ(account().identity(), registered);
     EXPECT_EQ(first.ask("information", {{"playerID", "2"}, {"code", shared().code}}).status, 200);
+    EXPECT_EQ(first.ask("information", {{"playerID", "2"}, {"code", previousCode}}).status, 200)
+        << "for the requests that were under way as it logged in again";
     EXPECT_EQ(first.ask("information", {{"playerID", "2"}, {"code", oldCode}}).status, 403);
 }
 
@@ -58,7 +63,7 @@ TEST_F(Login, StoresNothingWithoutAnIdThatItCanKeep) {
 }
 
 TEST_F(Login, HoldsBackTouchesUntilItEndsWhateverTheServerSays) {
-    fake_.answer("login", R"({"id":7})");
+    fake_.answer("login", "null");
     startBlank({.settings = {{"playerID", 5}}, .server = fake_.url()});
     beginVisit();
     tap(frame::centre);
@@ -69,6 +74,27 @@ TEST_F(Login, HoldsBackTouchesUntilItEndsWhateverTheServerSays) {
     EXPECT_THAT(takeEvents(), ElementsAre("tap"));
     EXPECT_EQ(setting("playerID").asInt(), 5);
     EXPECT_THAT(fake_.take("setEntry"), IsEmpty());
+}
+
+TEST_F(Login, TakesTheIdUnderWhichTheServerHoldsItsCredential) {
+    const Identity held{5, "Mio", "held", "20250101000000"};
+    const platform::Dictionary stored{
+        {"playerID", 5}, {"name", "Mio"}, {"pass", "held"}, {"entry", "20250101000000"}};
+    for (const auto& [reply, id] :
+         std::vector<std::pair<std::string, std::int64_t>>{{R"({"id":7})", 7},
+                                                           {R"({"id":7.9})", 7},
+                                                           {R"({"id":0})", 5},
+                                                           {R"({"id":-3})", 5},
+                                                           {R"({"id":"7"})", 5},
+                                                           {R"([{"id":7}])", 5},
+                                                           {"null", 5},
+                                                           {FakeServer::forbidden, 5}}) {
+        fake_.answer("login", reply);
+        visit({.settings = stored, .server = fake_.url()});
+        EXPECT_EQ(account().identity(), (Identity{id, held.name, held.pass, held.entry})) << reply;
+        EXPECT_EQ(shared().playerID, id) << reply;
+        EXPECT_THAT(fake_.take("setEntry"), IsEmpty()) << reply;
+    }
 }
 
 TEST_F(Login, LetsTheScreenBelowGoAfterASingleTimeOut) {
@@ -87,16 +113,23 @@ TEST_F(Login, LetsTheScreenBelowGoAfterASingleTimeOut) {
     }
 }
 
-TEST_F(Login, HoldsBackTheRequestsSentAfterItUntilItIsAnswered) {
-    fake_.answer("login", FakeServer::silence);
+TEST_F(Login, HoldsBackTheRequestsThatCarryTheIdentityUntilItIsSettled) {
+    FaultyProxy slow(fake_.url());
+    slow.setDelay(std::chrono::milliseconds(600));
+    slow.fault("login.php", {FaultyProxy::Fault::delay});
+    fake_.answer("login", R"({"id":7})");
     fake_.answer("information", "[]");
-    startBlank({.settings = {{"playerID", 5}}, .server = fake_.url()});
+    fake_.answer("setEntry", "{}");
+    startBlank({.settings = {{"playerID", 5}}, .server = slow.url()});
     beginVisit();
-    Kavel::sendData({endpoint::information, Kavel::getJsonData(), {}});
+    Kavel::sendData({.endpoint = endpoint::information, .carriesIdentity = true});
+    Kavel::sendData({.endpoint = endpoint::setEntry, .body = {{"name", "plain"}}});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_THAT(fake_.take("information"), IsEmpty());
+    EXPECT_THAT(fake_.take("setEntry"), SizeIs(1)) << "what does not carry it goes at once";
     wait(0.1);
-    EXPECT_THAT(fake_.take("information"), SizeIs(1));
+    EXPECT_THAT(fake_.take("information"),
+                ElementsAre(FakeServer::Body{{"playerID", "7"}, {"code", shared().code}}));
 }
 
 TEST_F(Login, RegistersAtTheStartAfterASlowRegistration) {
@@ -112,13 +145,14 @@ TEST_F(Login, RegistersAtTheStartAfterASlowRegistration) {
 TEST_F(Login, RegistersAgainOnceAStartWhenTheServerHasForgottenIt) {
     const FakeServer::Body held{{"pass", "held"}, {"entry", "20250101000000"}};
     fake_.answer("login", FakeServer::gone);
-    fake_.answer("setEntry", "{}");
+    fake_.answer("setEntry", FakeServer::refusal, FakeServer::refusal, "{}");
     fake_.answer("getEntry", R"({"id":9})");
     visit({.settings = {{"playerID", 5}, {"name", "Mio"}, {"pass", "held"}, {"entry", "20250101000000"}},
            .server = fake_.url()});
-    EXPECT_THAT(fake_.take("setEntry"),
-                ElementsAre(IsSupersetOf(
-                    FakeServer::Body{{"name", "Mio"}, {"pass", "held"}, {"entry", "20250101000000"}})));
+    const auto attempt =
+        IsSupersetOf(FakeServer::Body{{"name", "Mio"}, {"pass", "held"}, {"entry", "20250101000000"}});
+    EXPECT_THAT(fake_.take("setEntry"), ElementsAre(attempt, attempt, attempt))
+        << "with the credential that the server may yet know";
     EXPECT_THAT(fake_.take("getEntry"), ElementsAre(held));
     EXPECT_THAT(fake_.take("login"), ElementsAre(IsSupersetOf(held), IsSupersetOf(held)));
     EXPECT_EQ(account().identity(), (Identity{9, "Mio", "held", "20250101000000"}));

@@ -19,9 +19,12 @@ TEST_F(Players, AreKnownByCredentialAndStamp) {
     EXPECT_EQ(ann.logIn().status, 410) << "which no other refusal uses";
 }
 
-TEST_F(Players, NeedTheCodeOfTheirLastLoginEverywhere) {
+TEST_F(Players, NeedTheCodeOfOneOfTheirLastTwoLoginsEverywhere) {
     const std::string staleCode = std::exchange(ann.code, "0123456789abcdef");
     ASSERT_EQ(ann.logIn().status, 200);
+    const std::string previousCode = std::exchange(ann.code, "fedcba9876543210");
+    ASSERT_EQ(ann.logIn().status, 200);
+    ASSERT_EQ(ann.logIn().status, 200) << "the same login again keeps the one before";
     for (const char* endpoint :
          {"nameChange", "setRanking", "getRanking", "getRankNumber", "getAllRankNumber", "getAlliance",
           "getSearchAlliance", "getPlayerAlliance", "setAlliance", "delAlliance", "withdrawalAlliance",
@@ -30,8 +33,26 @@ TEST_F(Players, NeedTheCodeOfTheirLastLoginEverywhere) {
         EXPECT_EQ(ann.ask(endpoint, {{"code", staleCode}}).status, 403);
         EXPECT_EQ(ann.ask(endpoint, {{"code", bob.code}}).status, 403);
         EXPECT_EQ(ann.ask(endpoint, {{"playerID", "0"}}).status, 403);
+        EXPECT_NE(ann.ask(endpoint, {{"code", previousCode}}).status, 403);
         EXPECT_NE(ann.ask(endpoint).status, 403);
     }
+}
+
+TEST_F(Players, OutliveTheUpgradeOfADatabaseFromBeforeThePreviousCode) {
+    ann.finishRun(20);
+    server.reset();
+    openDatabase().exec("ALTER TABLE players DROP COLUMN previousCode; PRAGMA user_version = 1");
+    server.emplace(folder / "server.db");
+    ann.url = bob.url = server->url();
+
+    EXPECT_EQ(bob.ask("getRankNumber", {{"serial", "500"}, {"score", "10"}}).body, R"({"next":20,"rank":2})")
+        << "what was stored before stays";
+    const std::string previousCode = std::exchange(ann.code, "0123456789abcdef");
+    ASSERT_EQ(ann.logIn().status, 200);
+    EXPECT_EQ(ann.ask("information", {{"code", previousCode}}).status, 200);
+    server.reset();
+    server.emplace(folder / "server.db");
+    EXPECT_EQ(openDatabase().execAndGet("PRAGMA user_version").getInt(), 2);
 }
 
 TEST_F(Players, ChangeTheirNameToAnyTwelveCharacters) {

@@ -5,6 +5,7 @@
 
 #include <latch>
 
+#include "tests/support/FaultyProxy.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
@@ -154,20 +155,65 @@ TEST_F(Http, ATimeOutFailsThatRequestAlone) {
     EXPECT_THAT(ask(client, url + "/count"), FieldsAre(true, 200, "2", false));
 }
 
-TEST_F(Http, StartsAnExclusiveRequestAloneAndInItsTurn) {
+TEST_F(Http, HoldsBackWhatWaitsForAHoldAndCompletesItAsItGoes) {
     HttpClient client(cookieFile);
-    client.post({url + "/slow", "before"}, nullptr);
-    client.post({.url = url + "/slow", .body = "alone", .exclusive = true}, nullptr);
-    client.post({url + "/slow", "after"}, nullptr);
-    client.post({url + "/slow", "also after"}, nullptr);
+    std::vector<std::string> replies;
+    const HttpClient::Callback listen = [&](const HttpResponse& response) {
+        replies.push_back(response.body);
+    };
+    std::string identity = "old";
+    HttpClient::Hold hold = client.hold();
+    HttpClient::Hold copy = hold;
+    client.post(
+        {url + "/echo"}, [&](HttpRequest& request) { request.body = identity; }, listen);
+    client.post({url + "/echo", "plain"}, listen);
     client.waitUntilIdle();
-    const auto events = heard();
-    ASSERT_THAT(events, SizeIs(8));
-    EXPECT_THAT(std::vector(events.begin(), events.begin() + 4),
-                ElementsAre("before in", "before out", "alone in", "alone out"));
-    EXPECT_THAT(std::vector(events.begin() + 4, events.begin() + 6),
-                UnorderedElementsAre("after in", "also after in"))
-        << "the two after it go together";
+    client.deliver();
+    EXPECT_THAT(replies, ElementsAre("plain"));
+
+    identity = "new";
+    hold.reset();
+    client.waitUntilIdle();
+    client.deliver();
+    EXPECT_THAT(replies, ElementsAre("plain")) << "while a copy lives";
+    copy.reset();
+    client.waitUntilIdle();
+    client.deliver();
+    EXPECT_THAT(replies, ElementsAre("plain", "new"));
+}
+
+TEST_F(Http, CountsATimeOutFromPostingWithTheWaitForAHold) {
+    HttpClient client(cookieFile, {.timeout = 400ms});
+    std::vector<HttpResponse> replies;
+    const HttpClient::Callback listen = [&](const HttpResponse& response) { replies.push_back(response); };
+    const HttpClient::Completion fill = [](HttpRequest& request) { request.body = "held"; };
+    HttpClient::Hold hold = client.hold();
+    client.post({url + "/slow"}, fill, listen);
+    std::this_thread::sleep_for(200ms);
+    hold.reset();
+    client.waitUntilIdle();
+    client.deliver();
+    EXPECT_THAT(replies, ElementsAre(timedOut)) << "held for 200 ms, and answered in 300";
+
+    hold = client.hold();
+    client.post({url + "/slow"}, fill, listen);
+    std::this_thread::sleep_for(450ms);
+    client.deliver();
+    EXPECT_THAT(replies, ElementsAre(timedOut, timedOut)) << "while still held";
+    EXPECT_FALSE(client.busy());
+    hold.reset();
+    client.waitUntilIdle();
+    EXPECT_THAT(heard(), ElementsAre("held in", "held out")) << "and never sent";
+}
+
+TEST_F(Http, SendsARequestOnceThoughItsConnectionDiesBeforeTheReply) {
+    FaultyProxy proxy(url);
+    proxy.fault("count", {FaultyProxy::Fault::none, FaultyProxy::Fault::reset});
+    HttpClient client(cookieFile);
+    EXPECT_THAT(ask(client, proxy.url() + "count"), FieldsAre(true, 200, "0", false));
+    EXPECT_THAT(ask(client, proxy.url() + "count"), noReply);
+    EXPECT_THAT(ask(client, proxy.url() + "count"), FieldsAre(true, 200, "2", false))
+        << "the server took the second once";
 }
 
 TEST_F(Http, AnswersOthersWhileOneHangsAndCanBeDestroyedThen) {
