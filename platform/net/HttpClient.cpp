@@ -23,6 +23,12 @@ HttpClient::HttpClient(const std::filesystem::path& cookieFile, const HttpLimits
       limits_(limits),
       worker_([this](const std::stop_token& stop) { work(stop); }) {}
 
+HttpClient::~HttpClient() {
+    // What they hold may release the last hold, which must then send nothing.
+    closing_ = true;
+    callbacks_.clear();
+}
+
 void HttpClient::post(HttpRequest request, Callback onResponse) {
     post(std::move(request), nullptr, std::move(onResponse));
 }
@@ -45,7 +51,7 @@ HttpClient::Hold HttpClient::hold() {
 }
 
 void HttpClient::release() {
-    if (--holds_ > 0) return;
+    if (--holds_ > 0 || closing_) return;
     // In the order posted, and with the time that they have left.
     while (!held_.empty()) {
         Held next = takeFirst(held_);

@@ -28,6 +28,9 @@ public:
 
     /// Cookies that servers set are kept in `cookieFile` from run to run.
     explicit HttpClient(const std::filesystem::path& cookieFile, const HttpLimits& limits = {});
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
 
     /// `onResponse`, which may be empty, runs in a later `deliver`. An address that is neither http:// nor
     /// https:// fails without touching the network.
@@ -76,6 +79,7 @@ private:
     Id lastId_ = 0;
     int holds_ = 0;
     std::deque<Held> held_;
+    bool closing_ = false;
 
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -17,15 +17,15 @@ protected:
     static constexpr Vec2 nothingToPress{320, 600};
     static constexpr const char* back = "res/library/back.png";
 
-    /// Starts as if back from another scene.
-    void enterHub(int progress, Launch launch = {}) {
+    /// Starts as if back from another scene, and lets it settle for `settle` seconds.
+    void enterHub(int progress, Launch launch = {}, double settle = 0.5) {
         launch.settings.insert({{"progressNo", progress}, {"change1", true}, {"ex_tips", true}});
         launch.scene = [] {
             shared().titlePass = true;
             return Home::scene();
         };
         start(launch);
-        wait(0.5);
+        wait(settle);
     }
 
     void waitForTitle() {

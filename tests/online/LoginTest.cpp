@@ -80,15 +80,14 @@ TEST_F(Login, TakesTheIdUnderWhichTheServerHoldsItsCredential) {
     const Identity held{5, "Mio", "held", "20250101000000"};
     const platform::Dictionary stored{
         {"playerID", 5}, {"name", "Mio"}, {"pass", "held"}, {"entry", "20250101000000"}};
-    for (const auto& [reply, id] :
-         std::vector<std::pair<std::string, std::int64_t>>{{R"({"id":7})", 7},
-                                                           {R"({"id":7.9})", 7},
-                                                           {R"({"id":0})", 5},
-                                                           {R"({"id":-3})", 5},
-                                                           {R"({"id":"7"})", 5},
-                                                           {R"([{"id":7}])", 5},
-                                                           {"null", 5},
-                                                           {FakeServer::forbidden, 5}}) {
+    for (const auto& [reply, id] : std::vector<std::pair<std::string, int>>{{R"({"id":7})", 7},
+                                                                            {R"({"id":7.9})", 7},
+                                                                            {R"({"id":0})", 5},
+                                                                            {R"({"id":-3})", 5},
+                                                                            {R"({"id":"7"})", 5},
+                                                                            {R"([{"id":7}])", 5},
+                                                                            {"null", 5},
+                                                                            {FakeServer::forbidden, 5}}) {
         fake_.answer("login", reply);
         visit({.settings = stored, .server = fake_.url()});
         EXPECT_EQ(account().identity(), (Identity{id, held.name, held.pass, held.entry})) << reply;

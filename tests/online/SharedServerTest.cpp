@@ -1,10 +1,19 @@
+#include <SQLiteCpp/Database.h>
+
+#include "app/Application.h"
+
 #include "server/Server.h"
 #include "tests/hub/HubTest.h"
 #include "tests/server/Player.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FaultyProxy.h"
 
 namespace orlena {
 namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::Pair;
 
 /// The whole game, from the hub on, against a server that outlives its installations.
 class SharedServer : public HubTest {
@@ -40,9 +49,30 @@ protected:
         return score;
     }
 
+    /// As an operator would, with the statement that the server's manual gives.
+    void forget(int player) const {
+        SQLite::Database(serverFolder_ / "server.db", SQLite::OPEN_READWRITE, 5000)
+            .exec(fmt::format("PRAGMA foreign_keys = ON; DELETE FROM players WHERE id = {}", player));
+    }
+
+    /// The settings but the player id, which hold everything else that the game stores of the identity.
+    platform::Dictionary settingsButTheId() const {
+        platform::Dictionary stored = savedFile("settings.plist").asDictionary();
+        stored.erase("playerID");
+        return stored;
+    }
+
     TempFolder serverFolder_;
     server::Server server_{serverFolder_.path() / "server.db"};
+    FaultyProxy proxy_{server_.url()};
 };
+
+/// The statuses that the server gave each endpoint.
+std::multimap<std::string, int> statuses(const std::vector<FaultyProxy::Exchange>& exchanges) {
+    std::multimap<std::string, int> found;
+    for (const auto& exchange : exchanges) found.emplace(exchange.endpoint, exchange.status);
+    return found;
+}
 
 TEST_F(SharedServer, RanksTheRunsOfTwoInstallationsUnderTheirNames) {
     installAfresh();
@@ -111,6 +141,84 @@ TEST_F(SharedServer, RegistersAgainWithAServerThatHasLostItsDatabase) {
     const Player viewer(server->url(), "viewer");
     const Answer ranking = viewer.ask("getRanking", {{"serial", "300"}});
     EXPECT_THAT(ranking.body,
+                testing::HasSubstr(fmt::format(R"("name":"USER","player":1,"score":{},)", score)));
+}
+
+TEST_F(SharedServer, EndsUnderTheServersIdWhereverARegistrationAgainIsCutOff) {
+    using Fault = FaultyProxy::Fault;
+    struct CutOff {
+        const char* what;
+        std::string endpoint;
+        std::initializer_list<Fault> faults;
+        bool quits = false;
+    };
+    for (const CutOff& cutOff : std::initializer_list<CutOff>{
+             {"the reply to setEntry, reset", "setEntry.php", {Fault::reset}},
+             {"the reply to setEntry, timed out", "setEntry.php", {Fault::drop}},
+             {"the reply to getEntry, reset", "getEntry.php", {Fault::reset}},
+             {"the reply to getEntry, timed out", "getEntry.php", {Fault::drop}},
+             {"the login after them", "login.php", {Fault::none, Fault::reset}},
+             {"a quit while getEntry is under way", "getEntry.php", {Fault::drop}, true}}) {
+        SCOPED_TRACE(cutOff.what);
+        installAfresh(proxy_.url());
+        const Identity registered = account().identity();
+        const platform::Dictionary stored = settingsButTheId();
+        ASSERT_NE(registered.playerID, 0);
+        quit();
+        forget(registered.playerID);
+
+        proxy_.fault(cutOff.endpoint, cutOff.faults);
+        enterHub(19, {.server = proxy_.url()}, cutOff.quits ? 0 : 0.5);
+        for (bool sent = false; cutOff.quits && !sent;) {
+            wait(Application::frameInterval);
+            for (int poll = 0; poll < 30 && !sent; ++poll) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                sent = statuses(proxy_.take()).contains(cutOff.endpoint);
+            }
+        }
+        quit();
+        proxy_.take();
+
+        enterHub(19, {.server = proxy_.url()});
+        const Identity healed = account().identity();
+        EXPECT_NE(healed.playerID, registered.playerID);
+        EXPECT_EQ(healed, (Identity{healed.playerID, registered.name, registered.pass, registered.entry}));
+        EXPECT_EQ(settingsButTheId(), stored);
+        const auto answered = statuses(proxy_.take());
+        EXPECT_THAT(answered, Contains(Pair("login.php", 200)));
+        EXPECT_THAT(answered, Contains(Pair("getAllRankNumber.php", 200)))
+            << "sent as the login went, with the identity that came of it";
+        EXPECT_THAT(answered, Not(Contains(Pair(testing::_, 403))));
+    }
+}
+
+TEST_F(SharedServer, EndsUnderTheServersIdWhenTheIdCouldNotBeFetchedFromAServerThatLostItsDatabase) {
+    const TempFolder lost;
+    std::optional<ServerProgram> server(lost / "server.db");
+    const Player other(server->url(), "other");
+    std::optional<FaultyProxy> proxy(server->url());
+    installAfresh(proxy->url());
+    ASSERT_EQ(setting("playerID").asInt(), 2);
+    playRun(1);
+    quit();
+
+    proxy.reset();
+    server.reset();
+    remove_all(lost.path());
+    create_directories(lost.path());
+    server.emplace(lost / "server.db");
+    proxy.emplace(server->url());
+    proxy->fault("getEntry.php", {FaultyProxy::Fault::reset});
+    enterHub(19, {.server = proxy->url()});
+    EXPECT_THAT(statuses(proxy->take()), Contains(Pair("setEntry.php", 200)));
+    quit();
+
+    enterHub(19, {.server = proxy->url()});
+    EXPECT_EQ(setting("playerID").asInt(), 1);
+    const std::string score = playRun(1);
+    EXPECT_THAT(savedFile("save/300.plist").asArray(), testing::SizeIs(2)) << "the runs of before stay";
+    const Player viewer(server->url(), "viewer");
+    EXPECT_THAT(viewer.ask("getRanking", {{"serial", "300"}}).body,
                 testing::HasSubstr(fmt::format(R"("name":"USER","player":1,"score":{},)", score)));
 }
 
