@@ -192,6 +192,38 @@ TEST_F(SharedServer, EndsUnderTheServersIdWhereverARegistrationAgainIsCutOff) {
     }
 }
 
+TEST_F(SharedServer, SendsNothingTwiceAndEndsUnderTheServersIdThroughAFaultyNetwork) {
+    proxy_.faultByChance({.delay = 0.3, .drop = 0.04, .reset = 0.25}, 18);
+    installAfresh(proxy_.url());
+    std::vector<FaultyProxy::Exchange> exchanges;
+    for (int run = 0; run < 4; ++run) {
+        playRun(1);
+        if (run == 1 && setting("playerID").asInt() != 0) forget(setting("playerID").asInt());
+        quit();
+        enterHub(19, {.server = proxy_.url()});
+        std::ranges::move(proxy_.take(), std::back_inserter(exchanges));
+    }
+    EXPECT_THAT(savedFile("save/300.plist").asArray(), testing::SizeIs(4));
+    const auto faults = [&exchanges](FaultyProxy::Fault fault) {
+        return std::ranges::count(exchanges, fault, &FaultyProxy::Exchange::fault);
+    };
+    EXPECT_GT(faults(FaultyProxy::Fault::reset), 5);
+    EXPECT_GT(faults(FaultyProxy::Fault::drop), 0);
+    // libcurl sends a request again, unseen, when a connection that it reused dies before the reply.
+    std::vector<std::string> afterAnother;
+    for (const auto& exchange : exchanges)
+        if (exchange.onConnection > 1) afterAnother.push_back(exchange.endpoint);
+    EXPECT_THAT(afterAnother, testing::IsEmpty()) << "each goes on a connection of its own";
+
+    proxy_.faultByChance({}, 0);
+    quit();
+    enterHub(19, {.server = proxy_.url()});
+    const auto answered = statuses(proxy_.take());
+    EXPECT_THAT(answered, Contains(Pair("login.php", 200)));
+    EXPECT_THAT(answered, Contains(Pair("getAllRankNumber.php", 200)));
+    EXPECT_THAT(answered, Not(Contains(Pair(testing::_, 403))));
+}
+
 TEST_F(SharedServer, EndsUnderTheServersIdWhenTheIdCouldNotBeFetchedFromAServerThatLostItsDatabase) {
     const TempFolder lost;
     std::optional<ServerProgram> server(lost / "server.db");

@@ -39,8 +39,8 @@ public:
         /// The server's answer, which the client may not have seen.
         int status = 0;
         Fault fault = Fault::none;
-        /// When it reached the proxy.
-        std::chrono::steady_clock::time_point at;
+        /// 1 for the first request on its client's connection, 2 for the next, and so on.
+        int onConnection = 0;
     };
 
     /// The chances of each fault for a reply that has none set for it.
@@ -139,10 +139,10 @@ private:
 
     void serve(int client) {
         std::string pending;
-        while (const auto request = readMessage(client, pending)) {
+        for (int count = 1; const auto request = readMessage(client, pending); ++count) {
             Fault fault = Fault::none;
             std::chrono::milliseconds delay{};
-            const auto reply = forward(*request, fault, delay);
+            const auto reply = forward(*request, count, fault, delay);
             if (!reply) break;
             if (fault == Fault::drop) {
                 std::unique_lock lock(mutex_);
@@ -167,7 +167,8 @@ private:
 
     /// Sends a request to the server on a connection of its own, notes what it answered, and decides what
     /// happens to the reply.
-    std::optional<Message> forward(const Message& request, Fault& fault, std::chrono::milliseconds& delay) {
+    std::optional<Message> forward(const Message& request, int onConnection, Fault& fault,
+                                   std::chrono::milliseconds& delay) {
         const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         {
             const std::scoped_lock lock(mutex_);
@@ -189,7 +190,7 @@ private:
             heard_.push_back({.endpoint = head.substr(nameStart, pathEnd - nameStart),
                               .body = request.body,
                               .status = std::stoi(reply->head.substr(reply->head.find(' ') + 1, 3)),
-                              .at = std::chrono::steady_clock::now()});
+                              .onConnection = onConnection});
             std::tie(fault, delay) = decide(heard_.back().endpoint);
             heard_.back().fault = fault;
         }
