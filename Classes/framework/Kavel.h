@@ -35,7 +35,7 @@ public:
     static void sendData(Request request);
     /// While a copy lives, the requests that carry the identity wait, so that they go with the one settled
     /// meanwhile, which the server will know: the code of a login under way, say, or a new player id. Each
-    /// still fails within its time-out of being sent.
+    /// still fails within its time-out of being posted.
     using IdentityHold = std::shared_ptr<void>;
     static IdentityHold holdIdentity();
 };

@@ -37,8 +37,6 @@ public:
     /// has a connection of its own, so that none is sent twice: libcurl sends a request again, unseen, when a
     /// connection that it reuses turns out to have died, though the server may have taken it.
     void start(const Start& exchange);
-    /// How many exchanges have begun and not yet finished.
-    std::size_t running() const { return transfers_.size(); }
 
     /// Moves the exchanges on as far as they go without waiting.
     void advance();
