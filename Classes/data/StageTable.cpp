@@ -12,6 +12,11 @@ std::string chapterTableName(int world) {
     return fmt::format("stage/{}.plist", world);
 }
 
+std::optional<Board> sealed(Board board) {
+    if (board.targets().empty()) return std::nullopt;
+    return board;
+}
+
 }  // namespace
 
 StageTable::StageTable(platform::Files& files, const std::string& name) {
@@ -45,6 +50,18 @@ std::optional<BoardStrings> StageTable::lookup(int no, std::optional<int> lv) co
         entries_, [&](const StageEntry& entry) { return entry.no == no && (!lv || entry.lv == *lv); });
     if (found == nullptr) return std::nullopt;
     return found->board;
+}
+
+std::optional<Board> StageTable::playable(int no, std::optional<int> lv) const {
+    const auto strings = lookup(no, lv);
+    if (!strings) return std::nullopt;
+    return sealed(decodeBoard(*strings));
+}
+
+std::optional<Board> StageTable::playableExtra(int no, int size, const RandomInt& random) const {
+    const auto pattern = lookup(no);
+    if (!pattern) return std::nullopt;
+    return sealed(makeExtraBoard(*pattern, size, random));
 }
 
 Board loadStage(platform::Files& files, const StageSelection& selection) {

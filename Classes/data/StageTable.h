@@ -6,6 +6,7 @@
 
 #include "platform/storage/Files.h"
 #include "rules/Encoding.h"
+#include "rules/ExtraBoard.h"
 #include "rules/Progression.h"
 
 namespace orlena {
@@ -36,6 +37,15 @@ public:
     BoardStrings find(int no, std::optional<int> lv = std::nullopt) const {
         return lookup(no, lv).value_or(BoardStrings{});
     }
+
+    // A board without a seal would be solved before the first move, so it is none.
+
+    /// The board numbered `no`, of level `lv` if one is given, ready to play. None when the table lacks it or
+    /// it has no seal.
+    std::optional<Board> playable(int no, std::optional<int> lv = std::nullopt) const;
+    /// A fresh puzzle from the pattern numbered `no`, on a square of `size`. None when the table lacks the
+    /// pattern or none of its seals lies on the square.
+    std::optional<Board> playableExtra(int no, int size, const RandomInt& random) const;
 
 private:
     StageTable(platform::Files& files, const std::string& name);

@@ -62,8 +62,8 @@ void Edit::createStage() {
 
 void Edit::createEndlessStage() {
     // The targets follow what is placed, not the drawn answer, so they all begin at 0.
-    Board drawn = drawExtraBoard();
-    drawn.fitTargets();
+    auto drawn = drawExtraBoard();
+    if (drawn) drawn->fitTargets();
     addBoard(drawn);
 }
 

@@ -36,6 +36,8 @@ bool Game::init(bool isTutorial, int number, bool startedByStory) {
         bridgeData->select(*selection);
     dataLoad();
     createShow();
+    // A run that has no board to play asks for no rank.
+    if (inMode(GameMode::EXTRA) && !unplayable()) getRankNumber();
     setUpdating(!inMode(GameMode::NORMAL));
     return true;
 }
@@ -43,7 +45,6 @@ bool Game::init(bool isTutorial, int number, bool startedByStory) {
 void Game::dataLoad() {
     openPuzzle();
     startMusic(musicFor(*bridgeData));
-    if (inMode(GameMode::EXTRA)) getRankNumber();
 }
 
 void Game::createShow() {
@@ -61,16 +62,15 @@ void Game::createStage() {
     const StageTable table =
         tutorial ? StageTable::ofTutorials(files()) : StageTable::ofChapter(files(), bridgeData->world);
     stageCount_ = table.size();
-    const auto strings =
-        tutorial ? table.lookup(tutorialNo) : table.lookup(bridgeData->stage, bridgeData->lv);
-    if (!strings) {
+    const auto board =
+        tutorial ? table.playable(tutorialNo) : table.playable(bridgeData->stage, bridgeData->lv);
+    if (!board) {
         const StageSelection wanted = bridgeData->selection();
         reportMissing("board", tutorial ? fmt::format("tutorial {} lv {}", tutorialNo, wanted.lv)
                                         : fmt::format("chapter {} stage {} lv {}", wanted.world, wanted.stage,
                                                       wanted.lv));
-        return addBoard(std::nullopt);
     }
-    addBoard(decodeBoard(*strings));
+    addBoard(board);
 }
 
 void Game::addHomeButton() {

@@ -1,10 +1,10 @@
 #include "play/PuzzleLayer.h"
 
 #include "data/StageTable.h"
+#include "platform/base/Log.h"
 #include "play/MagicCounter.h"
 #include "play/NumberPad.h"
 #include "play/TimerPlate.h"
-#include "rules/ExtraBoard.h"
 
 namespace orlena {
 namespace {
@@ -49,10 +49,13 @@ void PuzzleLayer::addBoard(const std::optional<Board>& board) {
     counter_->showAnswerCount(answerCount);
 }
 
-Board PuzzleLayer::drawExtraBoard() {
+std::optional<Board> PuzzleLayer::drawExtraBoard() {
     const StageTable patterns = StageTable::ofExtra(files(), bridgeData->extraSize);
     stageCount_ = patterns.size();
-    return makeExtraBoard(patterns.find(bridgeData->stage), bridgeData->extraSize, Kavel::getRand);
+    auto board = patterns.playableExtra(bridgeData->stage, bridgeData->extraSize, Kavel::getRand);
+    if (!board)
+        reportMissing("board", fmt::format("extra {} pattern {}", bridgeData->extraSize, bridgeData->stage));
+    return board;
 }
 
 int PuzzleLayer::chosenNumber() const {

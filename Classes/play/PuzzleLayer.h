@@ -100,8 +100,11 @@ protected:
     /// Without a board, or when its tiles cannot be made, the scene is over before it starts: it shows no
     /// banner, takes no input and goes back to the hub as soon as it is in view.
     void addBoard(const std::optional<Board>& board);
-    /// The extra pattern that `BridgeData` selects, with a freshly drawn answer.
-    Board drawExtraBoard();
+    /// The extra pattern that `BridgeData` selects, with a freshly drawn answer. None, and reported, when
+    /// there is no such pattern to play.
+    std::optional<Board> drawExtraBoard();
+    /// There was no board to play, and the scene is on its way back.
+    bool unplayable() const { return unplayable_; }
     Board board() const { return boardArea->board(); }
     int chosenNumber() const;
 

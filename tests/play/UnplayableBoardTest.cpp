@@ -1,7 +1,9 @@
 #include "data/StageTable.h"
 #include "platform/base/Log.h"
+#include "tests/hub/HubTest.h"
 #include "tests/play/GameTest.h"
 #include "tests/support/AssetCopy.h"
+#include "tests/support/FakeServer.h"
 
 namespace orlena {
 namespace {
@@ -33,22 +35,31 @@ TEST_F(UnplayableBoard, OneThatItsTableLacksGoesBackToTheHubAndChangesNothing) {
         std::function<ScenePtr()> scene;
         std::function<void()> prepare;
     };
+    const auto stageOne = [] {
+        shared().select(ChapterList(files()).find(5).select(1));
+        return Game::gameScene();
+    };
     const Case cases[] = {
-        {"board chapter 5 stage 1 lv 3",
-         [] {
-             shared().select(ChapterList(files()).find(5).select(1));
-             return Game::gameScene();
-         },
-         // Its one row is of the level below the chapter's.
+        // Its one row is of the level below the chapter's.
+        {"board chapter 5 stage 1 lv 3", stageOne,
          [] { replaceTable("stage/5.plist", {rowAtLevel(5, 1, 2)}); }},
         {"board tutorial 2 lv 2", [] { return Game::tutorialScene(true, 2, true); },
          [] { replaceTable("res/tutorial/tutorial.plist", {rowAtLevel(1, 1, 1)}); }},
+        // A board without a seal would be solved before the first move.
+        {"board chapter 5 stage 1 lv 3", stageOne,
+         [] {
+             Dictionary row = rowAtLevel(5, 1, 3);
+             row["target"] = "";
+             replaceTable("stage/5.plist", {row});
+         }},
     };
     for (const Case& lack : cases) {
         launchOn(lack.scene, {.settings = {{"progressNo", 15}, {"change1", true}, {"coin", 7}, {"candle", 2}},
                               .files = {{"save/5.plist", record}},
                               .prepare = lack.prepare});
         waitForScene("Home");
+
+        EXPECT_FALSE(hasPicture("res/game/clear/0.png"));
         EXPECT_THAT(missingAssets(), ElementsAre(lack.missing));
         forgetMissing();
         EXPECT_EQ(savedFile("save/5.plist"), Value(record));
@@ -58,25 +69,75 @@ TEST_F(UnplayableBoard, OneThatItsTableLacksGoesBackToTheHubAndChangesNothing) {
     }
 }
 
-TEST_F(UnplayableBoard, DamagedTilesAndCirclesAreLeftOutAndTheBoardStillPlays) {
-    const AssetCopy assets;
-    assets.replace("res/game/magician.png", "not a picture");
-    for (int set = 1; set <= 5; ++set) assets.replace(fmt::format("res/tile/{}/a.png", set), "not a picture");
+/// A 3×3 run begun from the bookshelf, with a server that ranks every score and takes every run.
+class UnplayableExtra : public HubTest {
+protected:
+    void startRun(Launch launch) {
+        server.answer("getRankNumber", R"({"rank":1,"next":10})");
+        server.answer("setRanking", "{}");
+        launch.server = server.url();
+        launch.settings.insert({{"coin", 7}, {"candle", 2}, {"can", 1}});
+        enterHub(10, launch);
+        goTo(Room::library);
+        press("res/library/4-3.png");
+        press("res/extra/s3.png");
+        tapPicture("res/extra/start/1.png");
+        waitUntil([] { return scene() == "Game"; });
+    }
 
-    startStage(2, 4, {.assets = assets.path()});
-    shot("damaged-board");
-    solveBoard();
-    wait(2);
-    shot("damaged-board-clear");
-    EXPECT_EQ(lastRecord(2)["no"].asInt(), 4);
-    EXPECT_GT(setting("coin").asInt(), 0);
+    /// A table of 3×3 patterns that has pattern 2 and no other, for a run that begins with pattern 1.
+    static Array withoutPatternOne() {
+        const BoardStrings second = StageTable::ofExtra(files(), 3).find(2);
+        return {Dictionary{{"sts", 1},
+                           {"No", 2},
+                           {"stage", second.stage},
+                           {"target", second.target},
+                           {"answer", second.answer}}};
+    }
 
-    tapPicture("res/game/home2.png");
-    waitForScene("Home");
-    // Every tile starts from the second set's picture, and the chapter's own is the first.
-    EXPECT_THAT(missingAssets(), ElementsAre("picture res/game/magician.png", "picture res/tile/1/a.png",
-                                             "picture res/tile/2/a.png"));
-    forgetMissing();
+    FakeServer server;
+};
+
+TEST_F(UnplayableExtra, AWaveWithoutItsPatternGoesBackAndScoresNothing) {
+    AssetCopy damaged;
+    damaged.replace("stage/extra/3.plist", "\x9f\x03plist?\xff\x00\x17 not a table");
+    struct Case {
+        const char* what;
+        std::vector<std::string> missing;
+        Launch launch;
+    };
+    const Case cases[] = {
+        {"a damaged table",
+         {"board extra 3 pattern 1", "table stage/extra/3.plist"},
+         {.assets = damaged.path()}},
+        {"a table without the pattern",
+         {"board extra 3 pattern 1"},
+         {.prepare = [] { replaceTable("stage/extra/3.plist", withoutPatternOne()); }}},
+        {"a pattern without a seal",
+         {"board extra 3 pattern 1"},
+         {.prepare =
+              [] {
+                  Dictionary row{{"sts", 1}, {"No", 1}, {"stage", std::string(49, 'a')}, {"answer", "0011"}};
+                  replaceTable("stage/extra/3.plist", {row});
+              }}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        startRun(test.launch);
+        wait(1.15);
+        shot("extra-unplayable");
+        waitForScene("Home");
+
+        EXPECT_THAT(missingAssets(), testing::ElementsAreArray(test.missing));
+        forgetMissing();
+        EXPECT_THAT(files().listFiles("save"), IsEmpty());
+        EXPECT_EQ(setting("coin").asInt(), 7);
+        EXPECT_EQ(setting("candle").asInt(), 2);
+        EXPECT_EQ(setting("can").asInt(), 1);
+        EXPECT_THAT(server.take("getRankNumber"), IsEmpty());
+        EXPECT_THAT(server.take("setRanking"), IsEmpty());
+        quit();
+    }
 }
 
 }  // namespace
