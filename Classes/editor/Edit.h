@@ -25,8 +25,9 @@ public:
     void createSpecial(GridPos pos);
     /// Gives every target the sum that it has around it now.
     void allTargetZero();
-    /// Exports the board as a stage, with the placed numbers as its model answer.
-    void createStageData() const;
+    /// Exports the board as a stage, with the placed numbers as its model answer. A board without a seal is
+    /// refused, and the editor says why.
+    void createStageData();
 
     // EditResult.cpp
     void dataSave() const;

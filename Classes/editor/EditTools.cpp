@@ -13,6 +13,11 @@ constexpr Vec2 clearOfBoard{0, 24};
 /// What the keypad tool gives a target when nothing usable has been typed.
 constexpr int untypedTarget = 7;
 
+namespace dialog {
+/// A board without a seal is solved before the first move, so it is no stage.
+constexpr int sealless = 3;
+}  // namespace dialog
+
 }  // namespace
 
 void Edit::addModeButtons() {
@@ -83,8 +88,17 @@ void Edit::allTargetZero() {
         boardArea->tile(target).changeTargetDataAll(now.checkAroundNum(target));
 }
 
-void Edit::createStageData() const {
-    if (boardArea) exportStage(files(), board(), bridgeData->stage);
+void Edit::createStageData() {
+    if (!boardArea) return;
+    if (board().targets().empty()) {
+        inputEnabled = false;
+        popIn(Modal::create("edit", dialog::sealless), dialogZ)->setOk([this](Modal&) {
+            criadx2le::play(SeCue::ORGEL1);
+            inputEnabled = true;
+        });
+        return;
+    }
+    exportStage(files(), board(), bridgeData->stage);
 }
 
 }  // namespace orlena

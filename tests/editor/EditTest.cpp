@@ -88,6 +88,28 @@ TEST_F(Editor, LaysOutAStageThatThePlaySceneClearsWithItsOwnAnswer) {
                 ElementsAre(1, 3, 3, 5, "003013023033043"));
 }
 
+TEST_F(Editor, ExportsNoBoardWithoutASealAndSaysWhy) {
+    startEditor();
+    press("試しに置く");
+    place({0, 0}, 2);
+    press("書き出す");
+    waitForOverlay("Modal");
+    shot("editor-export-refused");
+    EXPECT_TRUE(hasText(Kavel::createModalString("edit", 3).second));
+    EXPECT_FALSE(layer<Edit>()->active());
+    EXPECT_TRUE(savedFile("export.plist").isNull());
+
+    tapText("OK");
+    wait(0.4);
+    EXPECT_THAT(overlays(), IsEmpty());
+    EXPECT_TRUE(layer<Edit>()->active());
+    press("封印");
+    tapCell({1, 1});
+    press("書き出す");
+    EXPECT_THAT(overlays(), IsEmpty());
+    EXPECT_EQ(savedFile("export.plist").asArray().at(0)["target"], Value("11001"));
+}
+
 TEST_F(Editor, TheKeypadGivesATargetTheTypedNumberOrSeven) {
     startEditor();
     tapCell({2, 2});

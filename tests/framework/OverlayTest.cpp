@@ -81,7 +81,7 @@ TEST_F(Overlays, EachKindOfRefusalHasItsSound) {
 
 TEST_F(Overlays, EveryDialogTextIsThereAndFits) {
     const std::map<std::string, int> wanted = {
-        {"game", 13},    {"edit", 2},    {"home", 1},        {"story", 12}, {"tutorial", 1}, {"extra", 2},
+        {"game", 13},    {"edit", 3},    {"home", 1},        {"story", 12}, {"tutorial", 1}, {"extra", 2},
         {"alliance", 5}, {"exstage", 3}, {"explay", 2},      {"rest", 1},   {"save", 1},     {"admovie", 1},
         {"adcomp", 2},   {"item", 1},    {"explanation", 1}, {"tips", 1}};
     for (const auto& [category, count] : wanted) {
