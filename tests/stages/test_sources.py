@@ -26,15 +26,25 @@ class StageSources(unittest.TestCase):
             (". 1000 | . .", "unknown sign '1000'"),
             (". 1 | . 1", "cannot stand in row 1, column 2"),
             (". 1 | 8 .", "cannot stand in row 1, column 1"),
+            (". =2 | 1 .", "without a target"),
         ]:
             with self.subTest(board), tempfile.TemporaryDirectory() as assets:
                 source = Path(assets, "stages/chapters/3.yaml")
                 source.parent.mkdir(parents=True)
-                source.write_text(f'{{lv: 1, map: 1, clear: 1, stages: [board: ". | 1", board: "{board}"]}}')
+                source.write_text(f'{{lv: 1, map: 1, clear: 1, stages: [board: ". 1 | 1 .", board: "{board}"]}}')
                 with self.assertRaises(SourceError) as caught:
                     stages.jobs(Path(assets))
                 self.assertIn(f"{source}: board 2: ", str(caught.exception))
                 self.assertIn(reason, str(caught.exception))
+
+    def test_a_pattern_needs_a_target(self):
+        with tempfile.TemporaryDirectory() as assets:
+            source = Path(assets, "stages/extra/3.yaml")
+            source.parent.mkdir(parents=True)
+            source.write_text('{patterns: ["T o .\\no . .\\n. . .", "o o .\\no . .\\n. . ."], limits: []}')
+            with self.assertRaises(SourceError) as caught:
+                stages.jobs(Path(assets))
+            self.assertIn(f"{source}: board 2: a board without a target", str(caught.exception))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,8 @@ GRID = 7
 HOLE, BLOCKED, PLAYABLE = "9", "0", "ab"  # the two playable tiles alternate like a chessboard
 OPERATIONS = {"=": "f", "+": "p", "-": "m", "x": "k", "/": "w"}
 NUMBER = r"-\d{1,2}|\d{1,3}"  # what fits a chunk
+# The game plays no such board, which would be solved before the first move.
+NO_SEAL = "a board without a target is solved before the first move"
 LIMITS = ("difficult", "special", "floor", "time", "time_dec", "min_time", "moves", "moves_dec", "min_moves")
 
 
@@ -53,6 +55,8 @@ def encode_stage(drawing):
             if not takes_number or not re.fullmatch("[1-7]", numbers[y, x]):
                 raise ValueError(f"{numbers[y, x]!r} cannot stand in row {y + 1}, column {x + 1} of the answer")
             answer += f"{y}{x}{numbers[y, x]}"
+    if not target:
+        raise ValueError(NO_SEAL)
     return {"stage": cell_string(puzzle), "special": special, "target": target, "answer": answer}
 
 
@@ -64,6 +68,8 @@ def encode_pattern(drawing, size):
     def places(wanted):
         return "".join(f"{y}{x}" for (y, x), sign in signs.items() if sign == wanted)
 
+    if not places("T"):
+        raise ValueError(NO_SEAL)
     return {"stage": cell_string(signs), "special": "", "target": places("T"), "answer": places("o")}
 
 
