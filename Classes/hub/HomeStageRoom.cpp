@@ -112,6 +112,12 @@ void Home::backStageLv() {
 }
 
 void Home::chooseStage(const StageSelection& stage, const std::optional<StageRecord>& record) {
+    if (!isPlayable(stage)) {
+        // It is never chosen, so no tap starts it.
+        bridgeData->select({});
+        levelGrids.at(gridSlot)->showNotice(unplayableNotice(stage));
+        return;
+    }
     if (bridgeData->selection() == stage) {
         startPlay();
         return;

@@ -73,6 +73,11 @@ void LevelGrid::showPreview(const NodePtr& preview, const NodePtr& startButton) 
     showInFrame(preview, {centre().x, 780});
 }
 
+void LevelGrid::showNotice(const NodePtr& notice) {
+    questionMark->setOpacity(0);
+    showInFrame(notice, {centre().x, 780});
+}
+
 void LevelGrid::showInFrame(const NodePtr& detail, Vec2 point) {
     if (detailPanel) detailPanel->removeFromParent();
     detailPanel = add(detail, {.at = point});

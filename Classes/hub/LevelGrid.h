@@ -20,6 +20,8 @@ public:
     // Each of these replaces what the frame showed.
     void showUnknown(const NodePtr& startButton);
     void showPreview(const NodePtr& preview, const NodePtr& startButton);
+    /// In the place of a preview, without a way to start.
+    void showNotice(const NodePtr& notice);
 
 private:
     void addStages(const Chapter& world, const Handler& onChoose);

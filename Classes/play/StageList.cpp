@@ -88,19 +88,31 @@ std::optional<StageRecord> StageList::recordOf(int stage) const {
 void StageList::choose(int stage) {
     if (flow::changing()) return;
     if (std::exchange(pendingStage, stage) != stage) return createStage();
+    if (progress_ && !stages_.playable(stage, bridgeData->lv)) return;
     bridgeData->stage = stage;
     flow::toPlay(1.2);
 }
 
-void StageList::createStage() {
+StageSelection StageList::selectionOf(int stage) const {
     StageSelection selection = bridgeData->selection();
-    selection.stage = pendingStage;
-    const BoardStrings board = progress_ ? stages_.find(pendingStage, selection.lv)
-                                         : sampleOf(stages_.find(pendingStage), bridgeData->extraSize);
+    selection.stage = stage;
+    return selection;
+}
+
+void StageList::createStage() {
+    const StageSelection selection = selectionOf(pendingStage);
+    NodePtr shown;
+    if (!progress_) {
+        shown = stagePreview(sampleOf(stages_.find(pendingStage), bridgeData->extraSize), selection, "");
+    } else if (stages_.playable(pendingStage, selection.lv)) {
+        shown = stagePreview(stages_.find(pendingStage, selection.lv), selection,
+                             recordOf(pendingStage).value_or(StageRecord{}).bestText());
+    } else {
+        shown = unplayableNotice(selection);
+    }
 
     if (preview) preview->removeFromParent();
-    preview = add(stagePreview(board, selection, recordOf(pendingStage).value_or(StageRecord{}).bestText()),
-                  {.at = Vec2{320, 969}});
+    preview = add(shown, {.at = Vec2{320, 969}});
     preview->add(sprite("res/home/stage/frame.png"), {.at = preview->centre(), .z = -1});
 }
 

@@ -23,6 +23,9 @@ private:
     void addGrid();
     std::optional<StageRecord> recordOf(int stage) const;
 
+    /// The list's chapter, level and look, with that stage.
+    StageSelection selectionOf(int stage) const;
+    /// A stage that cannot be played is shown so, and no tap starts it.
     void choose(int stage);
     /// Shows the board of `pendingStage`.
     void createStage();

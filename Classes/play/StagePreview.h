@@ -12,5 +12,10 @@ NodePtr stagePreview(const StageSelection& selection, const std::string& bestTex
 /// The same for a board that is in no chapter's table.
 NodePtr stagePreview(const BoardStrings& strings, const StageSelection& selection,
                      const std::string& bestText);
+/// What takes the place of the preview of a stage that cannot be played, which has no board to show: its
+/// name, and a word that says so. The same box.
+NodePtr unplayableNotice(const StageSelection& selection);
+/// Whether a chapter's table has the stage, with a seal to play.
+bool isPlayable(const StageSelection& selection);
 
 }  // namespace orlena

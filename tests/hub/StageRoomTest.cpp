@@ -141,6 +141,44 @@ TEST_F(StageRoom, AWorldChosenRightAfterReturningKeepsItsPanel) {
     EXPECT_THAT(banners(), ElementsAre("STAGE 2"));
 }
 
+TEST_F(StageRoom, AStageThatCannotBePlayedOffersNoStart) {
+    // Stage 2, which was finished, is of another level than its chapter, and stage 3 has no seal.
+    const auto damage = [] {
+        Array rows;
+        const StageTable table = StageTable::ofChapter(files(), 1);
+        for (const StageEntry& entry : table.entries()) {
+            rows.emplace_back(Dictionary{{"sts", 1},
+                                         {"No", entry.no},
+                                         {"lv", entry.no == 2 ? 2 : entry.lv},
+                                         {"stage", entry.board.stage},
+                                         {"special", entry.board.special},
+                                         {"target", entry.no == 3 ? "" : entry.board.target},
+                                         {"answer", entry.board.answer}});
+        }
+        replaceTable("stage/1.plist", rows);
+    };
+    openWorld(6, 1,
+              {.files = {{"save/1.plist", {Dictionary{{"no", 2}, {"clear", 3}, {"select", 4}}}}},
+               .prepare = damage});
+    for (const int stage : {2, 3}) {
+        tap(stageAt(1));
+        EXPECT_EQ(countOf(startButton), 1);
+        tap(stageAt(stage));
+        wait(0.3);
+        shot(fmt::format("stage-unplayable-{}", stage));
+        EXPECT_TRUE(hasText(fmt::format("1-{}", stage)));
+        EXPECT_TRUE(hasText("このステージは\n遊べません"));
+        EXPECT_EQ(countOf(startButton), 0);
+        EXPECT_FALSE(hasPicture("res/home/stage/ques.png"));
+        EXPECT_EQ(countOf("res/tile/1/a.png"), 12) << "no board but the buttons' tiles";
+
+        tap(stageAt(stage));
+        wait(0.3);
+        EXPECT_FALSE(screen().changing);
+        EXPECT_EQ(shared().selection(), StageSelection{});
+    }
+}
+
 TEST_F(StageRoom, TheTipsButtonOpensTheTips) {
     enterHub(3);
     goTo(Room::stage);

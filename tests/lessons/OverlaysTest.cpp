@@ -1,4 +1,5 @@
 #include "data/ExtraLimitsTable.h"
+#include "data/StageTable.h"
 #include "framework/SceneFlow.h"
 #include "hub/ExtraStageTips.h"
 #include "play/Pause.h"
@@ -120,6 +121,36 @@ TEST_F(StageListOverlay, StartsTheCurrentStageAtOnceAndAnyOtherAtItsSecondTap) {
     EXPECT_THAT(started, ElementsAre(7));
     tap(last);
     EXPECT_THAT(started, ElementsAre(7, 30));
+}
+
+TEST_F(StageListOverlay, StartsNoStageThatCannotBePlayed) {
+    // Stage 7, the current one, has no seal, and stage 2 is of another level than its chapter.
+    Array rows;
+    const StageTable table = StageTable::ofChapter(files(), 2);
+    for (const StageEntry& entry : table.entries()) {
+        rows.emplace_back(Dictionary{{"sts", 1},
+                                     {"No", entry.no},
+                                     {"lv", entry.no == 2 ? 2 : entry.lv},
+                                     {"stage", entry.board.stage},
+                                     {"special", entry.board.special},
+                                     {"target", entry.no == 7 ? "" : entry.board.target},
+                                     {"answer", entry.board.answer}});
+    }
+    replaceTable("stage/2.plist", rows);
+    open(StageList::create());
+    wait(0.5);
+    shot("list-unplayable");
+    EXPECT_TRUE(hasText("2-7") && hasText("このステージは\n遊べません"));
+    EXPECT_FALSE(hasTextContaining(" / "));
+    tap(buttonOf(7));
+    tap(buttonOf(2));
+    EXPECT_TRUE(hasText("2-2") && hasText("このステージは\n遊べません"));
+    tap(buttonOf(2));
+    wait(1.5);
+    EXPECT_THAT(started, IsEmpty());
+    tap(buttonOf(3));
+    tap(buttonOf(3));
+    EXPECT_THAT(started, ElementsAre(3));
 }
 
 TEST_F(StageListOverlay, ListsThePatternsInTraining) {
