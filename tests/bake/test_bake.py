@@ -42,11 +42,15 @@ class Workshop:
             capture_output=True, text=True, check=False)
 
     def rebaked(self):
-        """Bakes the pictures and tables, and returns the names of the files that were written."""
+        """Bakes the pictures and tables, and returns the names of the files that were written, but for the
+        table of sizes, which no job makes."""
         for path in self.out.glob("[!.]*"):
             path.write_bytes(b"")
         self.run("pictures", "tables").check_returncode()
-        return {path.name for path in self.out.glob("[!.]*") if path.stat().st_size}
+        return {path.name for path in self.out.glob("[!.]*") if path.stat().st_size} - {"sizes.txt"}
+
+    def sizes(self):
+        return (self.out / "sizes.txt").read_text()
 
 
 class Bake(unittest.TestCase):
@@ -71,6 +75,18 @@ class Bake(unittest.TestCase):
             self.assertNotEqual(shop.run("pictures").returncode, 0)
         shop.write("pictures/pair.svg.j2", picture("plain.png", "<g/>"))
         self.assertEqual(shop.rebaked(), {"plain.png"})
+
+    def test_the_table_of_sizes_follows_the_pictures(self):
+        shop = Workshop(self, SOURCES)
+        shop.run("pictures").check_returncode()
+        self.assertEqual(shop.sizes(), "inked.png 4 4\nplain.png 4 4\n")
+        # A bake of some kinds of asset alone keeps what the table says of the others.
+        with open(shop.out / "sizes.txt", "a") as table:
+            table.write("fonts/page.png 64 32\n")
+        resized = SOURCES["pictures/pair.svg.j2"].replace('plain.png", 4, 4', 'plain.png", 6, 2')
+        shop.write("pictures/pair.svg.j2", resized)
+        shop.run("pictures").check_returncode()
+        self.assertEqual(shop.sizes(), "fonts/page.png 64 32\ninked.png 4 4\nplain.png 6 2\n")
 
     def test_a_faulty_source_stops_the_bake_with_its_name_and_the_reason(self):
         figure = {"characters/doll.svg.j2": picture("body", '<rect width="4" height="4"/>')}

@@ -21,11 +21,14 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")  # the jobs already use every core
 
-from job import SourceError  # noqa: E402
+from PIL import Image  # noqa: E402
+
+from job import PARTS, SourceError  # noqa: E402
 
 HERE = Path(__file__).resolve().parent
 BAKERS = sorted(path.stem for path in (HERE / "bakers").glob("[a-z]*.py"))
 MANIFEST = ".baked.json"
+SIZES = "sizes.txt"  # every picture with its size: "NAME WIDTH HEIGHT" a line
 
 
 @functools.cache
@@ -102,6 +105,35 @@ def run_all(title, stale, options, baked):
             pool.shutdown(cancel_futures=True)
 
 
+def read_sizes(path):
+    """The table of sizes that an earlier bake wrote, without any line that does not parse."""
+    try:
+        lines = path.read_text().splitlines()
+    except OSError:
+        return {}
+    fields = (line.split() for line in lines)
+    return {words[0]: (int(words[1]), int(words[2]))
+            for words in fields if len(words) == 3 and words[1].isdigit() and words[2].isdigit()}
+
+
+def write_sizes(out, jobs, partial):
+    """Lists the size of every picture, which the game keeps for a picture whose file is damaged.
+
+    A bake of some bakers alone keeps what the table says of the pictures of the others."""
+    path = out / SIZES
+    table = read_sizes(path) if partial else {}
+    for output in (output for job in jobs for output in job.outputs):
+        if output.endswith((".png", ".jpg")) and not output.startswith(PARTS):
+            try:
+                with Image.open(out / output) as image:
+                    table[output] = image.size
+            except OSError:
+                pass  # damaged since it was baked, which the game reports
+    text = "".join(f"{name} {width} {height}\n" for name, (width, height) in sorted(table.items()))
+    if not path.exists() or path.read_text() != text:
+        path.write_text(text)
+
+
 def bake(options):
     jobs = collect(options.assets, options.only or BAKERS)
     manifest = options.out / MANIFEST
@@ -128,6 +160,7 @@ def bake(options):
         run_all("Packing assets", [entry for entry in stale if entry[0].parts], options, baked)
     finally:
         manifest.write_text(json.dumps(baked, indent=0, sort_keys=True))
+    write_sizes(options.out, jobs, bool(options.only))
 
 
 def main():
