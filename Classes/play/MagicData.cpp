@@ -20,7 +20,7 @@ Color colorOf(SpecialOp kind) {
 }  // namespace
 
 bool MagicData::init() {
-    // Without its picture the circle is its ring alone.
+    // Without its picture the circle still shows its ring.
     setPicture("res/game/magician.png");
     setCascade(true);
     ring = add(sprite("res/game/magician_str.png"), {.at = centre()});

@@ -3,17 +3,13 @@
 #include <cctype>
 
 #include "framework/Styles.h"
-#include "platform/render/Renderer.h"
 
 namespace orlena {
 namespace {
 
 constexpr int labelZ = 10;
-/// The size of every tile picture, which a tile keeps when its picture is damaged.
+/// The size of every tile picture, which a tile keeps when its own is lost and the table of sizes lacks it.
 constexpr Size tileSize{200, 200};
-/// What stands in for a damaged tile picture, so that the cell can still be found: a dim square.
-constexpr Color standInShade{0, 0, 0};
-constexpr float standInAlpha = 0.35F;
 /// A seal's digits stand a little to the left of and below their nominal place.
 constexpr Vec2 digitShift{-3, -2};
 
@@ -49,11 +45,6 @@ bool TileData::init(int serial, int tiles) {
     targetNumLabel = text(style::plain(font::target2, 48), centre() + digitShift);
     answerLabel = text(style::plain(font::arial, 50, color::red), centre(), 128);
     return magicCircle != nullptr;
-}
-
-void TileData::draw(Renderer& renderer, const Transform& transform, float alpha) {
-    if (picture()) return Sprite::draw(renderer, transform, alpha);
-    renderer.fillRect({{}, size()}, transform, {standInShade, alpha * standInAlpha});
 }
 
 void TileData::show(const Cell& cell) {

@@ -51,11 +51,6 @@ public:
     /// Switches the display of the model answer's number on or off.
     void answerShow();
 
-protected:
-    /// Without a picture a tile shows a dim square under what lies on it.
-    void draw(Renderer& renderer, const Transform& transform, float alpha) override;
-    bool solid() const override { return picture() && Sprite::solid(); }
-
 private:
     void refresh();
     void refreshSpecial();

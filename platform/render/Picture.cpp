@@ -1,17 +1,28 @@
 #include "platform/render/Picture.h"
 
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/render/PictureDecoder.h"
 
 namespace platform {
+namespace {
+
+/// Lines of "NAME WIDTH HEIGHT", which the bake writes beside the pictures. A damaged file may have lost the
+/// header that gives its size, and a picture keeps its size so that what is laid out by it still works.
+constexpr std::string_view sizeTable = "sizes.txt";
+
+}  // namespace
 
 Picture::Picture(std::string name, std::filesystem::path file, Size size)
     : name_(std::move(name)), size_(size), decoding_(std::make_shared<Decoding>(std::move(file))) {}
 
 Picture::Picture(Image image)
     : size_(image.width, image.height), decoding_(std::make_shared<Decoding>(std::move(image))) {}
+
+Picture::Picture(std::string name, Size size) : name_(std::move(name)), size_(size), damaged_(true) {}
 
 std::shared_ptr<Picture> Picture::fromPixels(int width, int height, const std::vector<std::uint8_t>& pixels) {
     return std::make_shared<Picture>(Image::fromRgba(width, height, pixels.data()));
@@ -53,14 +64,34 @@ std::shared_ptr<Picture> PictureCache::find(std::string_view name) {
     if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
 
     const std::filesystem::path file = assetFolder_ / name;
-    const std::optional<Size> size = Image::measure(file);
-    if (!size) {
+    std::shared_ptr<Picture> picture;
+    if (const std::optional<Size> size = Image::measure(file)) {
+        picture = std::make_shared<Picture>(std::string(name), file, *size);
+        if (decoder_) decoder_->add(picture->decoding_);
+    } else {
         reportMissing("picture", name);
-        return nullptr;
+        const std::optional<Size> listed = listedSize(name);
+        if (!listed) return nullptr;
+        picture = std::make_shared<Picture>(std::string(name), *listed);
     }
-    const auto picture = std::make_shared<Picture>(std::string(name), file, *size);
-    if (decoder_) decoder_->add(picture->decoding_);
     return pictures_[picture->name()] = picture;
+}
+
+std::optional<Size> PictureCache::listedSize(std::string_view name) {
+    if (!sizes_) {
+        sizes_.emplace();
+        std::ifstream in(assetFolder_ / sizeTable);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream fields(line);
+            std::string listed;
+            int width = 0;
+            int height = 0;
+            if (fields >> listed >> width >> height && width > 0 && height > 0)
+                sizes_->insert_or_assign(std::move(listed), Size{width, height});
+        }
+    }
+    const auto found = sizes_->find(name);
+    return found == sizes_->end() ? std::nullopt : std::optional(found->second);
 }
 
 void PictureCache::releaseUnused() {

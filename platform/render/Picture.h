@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ class Picture {
 public:
     Picture(std::string name, std::filesystem::path file, Size size);
     explicit Picture(Image image);
+    /// One whose pixels are lost, known only by the size that it should have.
+    Picture(std::string name, Size size);
 
     /// A picture made in memory: rows from the top, four bytes (red, green, blue, straight alpha) a pixel.
     static std::shared_ptr<Picture> fromPixels(int width, int height,
@@ -33,6 +36,8 @@ public:
     Size size() const { return size_; }
     /// Whether it has no transparent pixel. False until it has been drawn.
     bool opaque() const { return opaque_; }
+    /// Whether its pixels are lost, so that a stand-in must be drawn in its place. Waits for them.
+    bool damaged() { return !decode(); }
 
 private:
     friend class PictureCache;
@@ -68,7 +73,8 @@ public:
     /// leaves this off, and never decodes.
     void decodeAhead();
 
-    /// Null, and reported as missing, when the file is absent or damaged.
+    /// A file that is absent or damaged is reported as missing. It gives a damaged picture of the size that
+    /// the table of sizes has for it, and null when the table lacks it.
     std::shared_ptr<Picture> find(std::string_view name);
 
     /// Frees what no node holds, and every texture. The director calls it in the dark between two scenes, so
@@ -79,8 +85,12 @@ public:
     void releaseIdleTextures();
 
 private:
+    /// What the table of sizes says of a picture. It is read when first needed.
+    std::optional<Size> listedSize(std::string_view name);
+
     std::filesystem::path assetFolder_;
     std::map<std::string, std::shared_ptr<Picture>, std::less<>> pictures_;
+    std::optional<std::map<std::string, Size, std::less<>>> sizes_;
     std::unique_ptr<PictureDecoder> decoder_;
 };
 

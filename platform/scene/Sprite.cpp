@@ -8,6 +8,11 @@
 namespace platform {
 namespace {
 
+/// What is drawn in the place of a picture that is damaged: a dim square, by which the player can still find
+/// what it was.
+constexpr Color standInShade{0, 0, 0};
+constexpr float standInAlpha = 0.35F;
+
 /// Where the three slices of one axis begin and end, in the picture and on the sprite.
 struct Cuts {
     std::array<float, 4> source;
@@ -25,8 +30,12 @@ struct Cuts {
 
 bool Sprite::setPicture(std::string_view name) {
     auto picture = service<PictureCache>().find(name);
-    if (!picture) return false;
+    if (!picture) {
+        lacksPicture_ = !picture_;
+        return false;
+    }
     picture_ = std::move(picture);
+    lacksPicture_ = false;
     setTextureRect({{}, picture_->size()});
     return true;
 }
@@ -43,12 +52,13 @@ void Sprite::exchangePicture(std::shared_ptr<Picture>& other) {
 }
 
 bool Sprite::solid() const {
-    return blend_ == Blend::normal && (!picture_ || picture_->opaque());
+    return blend_ == Blend::normal && (picture_ ? picture_->opaque() : !lacksPicture_);
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& transform, float alpha) {
     const Rect box{{}, size()};
     if (box.empty()) return;
+    if (standsIn()) return renderer.fillRect(box, transform, {standInShade, alpha * standInAlpha});
     const Paint paint{color(), alpha, blend_};
     if (!picture_) return renderer.fillRect(box, transform, paint);
 

@@ -8,11 +8,15 @@
 namespace platform {
 
 /// A picture, or without one a rectangle of its colour. It anchors at its centre.
+///
+/// A picture that is damaged or missing still gives its size, when the table of sizes knows it, and is drawn
+/// as a dim stand-in of that size. So whatever is laid out by it, or takes touches in its box, still works.
 class Sprite : public Node {
 public:
     Sprite() { setAnchor(Anchor::centre); }
 
-    /// Shows the whole picture and takes its size. A missing one is reported and changes nothing.
+    /// Shows the whole picture and takes its size. A missing one that gives no size is reported and changes
+    /// nothing, but a sprite that has no picture yet then draws as a stand-in once it is given a size.
     bool setPicture(std::string_view name);
     /// Null for a plain rectangle.
     const std::shared_ptr<Picture>& picture() const { return picture_; }
@@ -34,14 +38,17 @@ protected:
     void exchangePicture(std::shared_ptr<Picture>& other);
 
 private:
+    bool standsIn() const { return picture_ ? picture_->damaged() : lacksPicture_; }
+
     std::shared_ptr<Picture> picture_;
+    bool lacksPicture_ = false;
     Rect source_;
     std::optional<Rect> middle_;
     Blend blend_ = Blend::normal;
     bool flipped_ = false;
 };
 
-/// A missing picture gives a sprite of no size, which can still hold children.
+/// A missing picture that the table of sizes lacks gives a sprite of no size, which can still hold children.
 std::shared_ptr<Sprite> sprite(std::string_view picture);
 std::shared_ptr<Sprite> rectangle(Size size, Color color);
 /// Without `middle`, the middle third of the picture stretches.

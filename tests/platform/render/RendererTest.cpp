@@ -172,6 +172,53 @@ TEST_F(Drawing, DecodesPicturesOnFirstUseOrAheadAndLeavesOutDamagedOnes) {
     }
 }
 
+TEST_F(Drawing, KeepsTheSizeOfADamagedPictureAndShowsADimSquareInItsPlace) {
+    const TempFolder assets;
+    ASSERT_TRUE(redCorner().savePng(assets / "cut.png"));
+    std::filesystem::resize_file(assets / "cut.png", 40);
+    std::ofstream(assets / "text.png") << "not a picture";
+    std::ofstream(assets / "sizes.txt") << "text.png 30 20\nabsent.png 200 200\ncut.png 1 1\n";
+    Provided<PictureCache> pictures(assets.path());
+    Provided<Director> director;
+    forgetMissing();
+
+    const NodePtr root = layout();
+    root->add(rectangle(size, color::white), {.at = size.centre()});
+    struct Case {
+        std::shared_ptr<Sprite> sprite;
+        Size size;
+        int x;
+        int y;
+    };
+    // A tile gives itself a size when even the table lacks its picture.
+    const auto unlisted = sprite("unlisted.png");
+    unlisted->setSize({20, 20});
+    // Over the whole window, and yet no curtain that hides what lies behind.
+    const auto wall = root->add(sprite("absent.png"), {.at = size.centre()});
+    EXPECT_EQ(wall->size(), size);
+    const Case cases[] = {
+        {sprite("text.png"), {30, 20}, 30, 170},
+        // The size in the file's own header counts for more than the table's.
+        {sprite("cut.png"), {64, 64}, 150, 50},
+        {unlisted, {20, 20}, 150, 150},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(test.sprite->size(), test.size);
+        root->add(test.sprite, {.at = Vec2(test.x, test.y)});
+    }
+    EXPECT_EQ(sprite("unknown.png")->size(), Size{});
+    director->run(sceneOf(root));
+    renderer.beginFrame(size);
+    director->draw(renderer);
+
+    // Each is a dim square, here over the one that covers the white of the whole window.
+    EXPECT_THAT(at(5, 100), IsAbout(166, 166, 166));
+    for (const Case& test : cases) EXPECT_THAT(at(test.x, test.y), IsAbout(108, 108, 108));
+    EXPECT_THAT(missingAssets(),
+                testing::ElementsAre("picture absent.png", "picture cut.png", "picture text.png",
+                                     "picture unknown.png", "picture unlisted.png"));
+}
+
 TEST_F(Drawing, LeavesOutOnlyWhatIsWhollyHidden) {
     Provided<Director> director;
     const NodePtr root = layout();
