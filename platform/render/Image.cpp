@@ -13,6 +13,10 @@ namespace {
 /// Larger than any texture that we could make; a header that says more is damaged.
 constexpr std::uint32_t longestSide = 16384;
 
+/// The markers with which every JPEG file begins and ends.
+constexpr std::uint32_t jpegStart = 0xFFD8;
+constexpr std::uint32_t jpegEnd = 0xFFD9;
+
 /// Two channels of a pixel, with room between them for sums and products.
 constexpr std::uint32_t evenChannels = 0x00FF00FF;
 
@@ -58,6 +62,15 @@ std::optional<Size> measureJpeg(std::istream& in) {
     return std::nullopt;
 }
 
+/// Whether a JPEG file lacks the marker that ends every whole one. Cut short, it would decode without
+/// complaint, grey from where it ends.
+bool cutShortJpeg(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (readBigEndian(in, 2) != jpegStart) return false;
+    in.seekg(-2, std::ios::end);
+    return readBigEndian(in, 2) != jpegEnd || !in;
+}
+
 }  // namespace
 
 Image::Image(int columns, int rows) : width(columns), height(rows), pixels(index(0, rows)) {}
@@ -66,13 +79,14 @@ std::optional<Size> Image::measure(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     switch (readBigEndian(in, 2)) {
         case 0x8950: return measurePng(in);
-        case 0xFFD8: return measureJpeg(in);
+        case jpegStart: return measureJpeg(in);
         default: return std::nullopt;
     }
 }
 
 void Image::loadInStrips(const std::filesystem::path& file, int rows,
                          const std::function<void(Image)>& take) {
+    if (cutShortJpeg(file)) return;
     SdlPointer<SDL_Surface> surface(IMG_Load(file.c_str()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

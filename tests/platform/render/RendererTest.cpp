@@ -155,6 +155,9 @@ TEST_F(Drawing, DecodesPicturesOnFirstUseOrAheadAndLeavesOutDamagedOnes) {
     for (const char* name : {"good.png", "cut.png"}) ASSERT_TRUE(redCorner().savePng(assets / name));
     std::filesystem::resize_file(assets / "cut.png", 40);
     std::ofstream(assets / "text.png") << "not a picture";
+    // A JPEG cut short decodes without complaint, so it must be caught by other means.
+    std::filesystem::copy_file(ORLENA_ASSET_DIR "/res/bg/home.jpg", assets / "cut.jpg");
+    std::filesystem::resize_file(assets / "cut.jpg", std::filesystem::file_size(assets / "cut.jpg") / 2);
 
     for (const bool ahead : {false, true}) {
         renderer.beginFrame(size);
@@ -164,11 +167,14 @@ TEST_F(Drawing, DecodesPicturesOnFirstUseOrAheadAndLeavesOutDamagedOnes) {
         EXPECT_EQ(cache.find("text.png"), nullptr);
         EXPECT_EQ(cache.find("absent.png"), nullptr);
         EXPECT_EQ(cache.find("cut.png")->size(), Size(64, 64));
+        EXPECT_EQ(cache.find("cut.jpg")->size(), Size(640, 1139));
         stretch(renderer, *cache.find("good.png"), whole);
         stretch(renderer, *cache.find("cut.png"), whole);
+        stretch(renderer, *cache.find("cut.jpg"), whole);
         EXPECT_EQ(at(50, 150), color::red);
-        EXPECT_THAT(missingAssets(),
-                    testing::ElementsAre("picture absent.png", "picture cut.png", "picture text.png"));
+        EXPECT_EQ(at(150, 50), color::blue);
+        EXPECT_THAT(missingAssets(), testing::ElementsAre("picture absent.png", "picture cut.jpg",
+                                                          "picture cut.png", "picture text.png"));
     }
 }
 
