@@ -30,7 +30,15 @@ int number(std::string_view line, std::string_view key) {
 BitmapFont::BitmapFont(const std::filesystem::path& assetFolder, const std::string& name) : name_(name) {
     std::ifstream in(assetFolder / name);
     int size = 0;
+    int listed = 0;
+    int read = 0;
+    bool cut = false;
     for (std::string line; std::getline(in, line);) {
+        // A file that was cut short ends in the middle of a line, whose numbers may be cut short too.
+        if (in.eof()) {
+            cut = true;
+            break;
+        }
         if (line.starts_with("info ")) size = number(line, "size");
         if (size <= 0) break;
 
@@ -41,7 +49,10 @@ BitmapFont::BitmapFont(const std::filesystem::path& assetFolder, const std::stri
             lineHeight_ = ems("lineHeight");
         } else if (line.starts_with("page ")) {
             page_ = std::filesystem::path(name).replace_filename(field(line, "file"));
+        } else if (line.starts_with("chars ")) {
+            listed = number(line, "count");
         } else if (line.starts_with("char ")) {
+            ++read;
             const float bottom = lineHeight_ / 2 - ems("yoffset") - ems("height");
             glyphs_[number(line, "id")] = {.source = {{number(line, "x"), number(line, "y")},
                                                       {number(line, "width"), number(line, "height")}},
@@ -50,7 +61,7 @@ BitmapFont::BitmapFont(const std::filesystem::path& assetFolder, const std::stri
         }
     }
     if (page_.empty()) glyphs_.clear();
-    if (glyphs_.empty()) reportMissing("font", name);
+    if (glyphs_.empty() || cut || read < listed) reportMissing("font", name);
 }
 
 const BitmapFont::Glyph* BitmapFont::glyph(char32_t character) const {

@@ -14,7 +14,10 @@ namespace platform {
 ///     info size=64
 ///     common lineHeight=80 base=64
 ///     page file="game.png"
+///     chars count=95
 ///     char id=48 x=0 y=0 width=40 height=56 xoffset=1 yoffset=10 xadvance=42
+///
+/// where the count, if given, is that of the lines of characters, and every line ends in a line break.
 class BitmapFont final : public Font {
 public:
     struct Glyph {
@@ -23,7 +26,8 @@ public:
         float advance = 0;
     };
 
-    /// A file that is absent or damaged gives a font without characters.
+    /// A file that is absent or unreadable gives a font without characters. One that was cut short keeps the
+    /// characters that it holds whole; it is reported as damaged all the same.
     BitmapFont(const std::filesystem::path& assetFolder, const std::string& name);
 
     /// The picture's asset path.

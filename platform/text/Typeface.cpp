@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -28,6 +29,33 @@ GlyphMask takeMask(FT_Glyph glyph) {
     }
     FT_Done_Glyph(glyph);
     return mask;
+}
+
+std::uint32_t readBigEndian(std::istream& in, int bytes) {
+    std::uint32_t value = 0;
+    while (bytes-- > 0) value = value << 8 | (in.get() & 0xFF);
+    return value;
+}
+
+/// Whether a table that the file's directory lists lies beyond its end. FreeType opens some such files, and
+/// fails only on the glyphs that were lost.
+bool cutShort(const std::filesystem::path& file) {
+    constexpr std::uint32_t collection = 0x74746366;  // "ttcf", whose directories lie elsewhere
+    constexpr int searchHints = 6;                    // after the number of tables, before the first entry
+    constexpr int placeInEntry = 8;                   // after the tag and the checksum
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const auto length = static_cast<std::uint64_t>(in.tellg());
+    in.seekg(0);
+    if (readBigEndian(in, 4) == collection) return false;
+    const std::uint32_t tables = readBigEndian(in, 2);
+    in.ignore(searchHints);
+    for (std::uint32_t table = 0; table < tables; ++table) {
+        in.ignore(placeInEntry);
+        const std::uint64_t offset = readBigEndian(in, 4);
+        const std::uint64_t size = readBigEndian(in, 4);
+        if (!in || offset + size > length) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -58,7 +86,7 @@ Typeface::Typeface(const std::filesystem::path& file) {
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.c_str(), 0, &face) != 0) return;
     face_.reset(face);
-    if (!FT_IS_SCALABLE(face)) face_.reset();
+    if (!FT_IS_SCALABLE(face) || cutShort(file)) face_.reset();
 }
 
 bool Typeface::loadGlyph(char32_t character, int flags) const {

@@ -80,21 +80,38 @@ TEST(Fonts, BorrowFromTheFallbackAndReportWhatNeitherHas) {
 
 TEST(Fonts, ScaleABitmapFontFromItsOwnSizeAndLeaveOutDamagedFiles) {
     const TempFolder assets;
-    std::ofstream(assets / "good.fnt")
-        << "info size=50\ncommon lineHeight=60 base=50\npage file=\"good.png\"\n"
-           "char id=49 x=0 y=0 width=20 height=40 xoffset=0 yoffset=5 xadvance=25\n";
+    const std::string good =
+        "info size=50\ncommon lineHeight=60 base=50\npage file=\"good.png\"\nchars count=2\n"
+        "char id=49 x=0 y=0 width=20 height=40 xoffset=0 yoffset=5 xadvance=25\n"
+        "char id=50 x=20 y=0 width=20 height=40 xoffset=0 yoffset=5 xadvance=25\n";
+    std::ofstream(assets / "good.fnt") << good;
     for (const char* name : {"bad.fnt", "bad.ttf"}) std::ofstream(assets / name) << "info size=0\nnonsense";
+    // Cut short after a line, and in the middle of one: each keeps the characters that it holds whole.
+    std::ofstream(assets / "short.fnt") << good.substr(0, good.rfind("char "));
+    std::ofstream(assets / "cut.fnt") << good.substr(0, good.rfind("xadvance") + 10);
+    // Cut short, a TrueType file still opens, and only some of its glyphs fail.
+    std::filesystem::create_directory(assets / "fonts");
+    std::filesystem::copy_file(ORLENA_ASSET_DIR "/fonts/fallback.ttf", assets / "fonts/fallback.ttf");
+    std::filesystem::copy_file(ORLENA_ASSET_DIR "/fonts/arial.ttf", assets / "cut.ttf");
+    std::filesystem::resize_file(assets / "cut.ttf", std::filesystem::file_size(assets / "cut.ttf") / 2);
     forgetMissing();
     Fonts fonts(assets.path());
-    const auto measure = [&](const char* name) {
-        return TextLayout("11", fonts.get(name), {.size = 100}).size;
+    const auto measure = [&](const char* name, std::string_view text = "11") {
+        return TextLayout(text, fonts.get(name), {.size = 100}).size;
     };
 
     EXPECT_EQ(measure("good.fnt").width, 100);
     EXPECT_FLOAT_EQ(measure("good.fnt").height, 120);
     EXPECT_EQ(measure("bad.fnt").width, 0);
-    EXPECT_EQ(measure("bad.ttf").width, 0);
-    EXPECT_THAT(missingAssets(), testing::IsSupersetOf({"font bad.fnt", "font bad.ttf"}));
+    for (const char* name : {"short.fnt", "cut.fnt"}) {
+        EXPECT_EQ(measure(name).width, 100) << name;
+        EXPECT_EQ(measure(name, "2").width, 0) << name;
+    }
+    // The fallback stands in for all of a damaged typeface.
+    for (const char* name : {"bad.ttf", "cut.ttf"})
+        EXPECT_EQ(measure(name, "Az"), measure("fonts/fallback.ttf", "Az")) << name;
+    EXPECT_THAT(missingAssets(), testing::IsSupersetOf({"font bad.fnt", "font bad.ttf", "font cut.fnt",
+                                                        "font cut.ttf", "font short.fnt"}));
 }
 
 }  // namespace

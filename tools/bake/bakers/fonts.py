@@ -78,11 +78,13 @@ class Pen:
 
 def write_bitmap_font(folder, output, style):
     pen = Pen(style)
+    characters = ASCII + style.get("extra", "")
+    # The count lets the game tell a file that was cut short between two lines.
     lines = [f"info size={style['size']}", f"common lineHeight={pen.line_height} base={pen.base}",
-             f'page file="{page_of(output).name}"']
+             f'page file="{page_of(output).name}"', f"chars count={len(characters)}"]
     placed = []
     x = y = bottom = GUTTER
-    for character in ASCII + style.get("extra", ""):
+    for character in characters:
         cell = pen.draw(character)
         box = cell.getchannel("A").getbbox() or (pen.margin,) * 4
         glyph = cell.crop(box)
