@@ -38,6 +38,8 @@ public:
     bool opaque() const { return opaque_; }
     /// Whether its pixels are lost, so that a stand-in must be drawn in its place. Waits for them.
     bool damaged() { return !decode(); }
+    /// Whether nothing of its file could be read, not even the size, which then came from the table of sizes.
+    bool lost() const { return decoding_ == nullptr; }
 
 private:
     friend class PictureCache;

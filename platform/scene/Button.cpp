@@ -15,6 +15,8 @@ Button::Button(std::string_view normal, std::string_view pressed, Handler action
     : action_(std::move(action)) {
     setPicture(normal);
     if (!pressed.empty()) otherPicture_ = service<PictureCache>().find(pressed);
+    // Better the normal picture than a stand-in while the button is held.
+    if (otherPicture_ && otherPicture_->lost()) otherPicture_.reset();
     setCascade(true);
     setTouchMode(TouchMode::swallowing);
 }

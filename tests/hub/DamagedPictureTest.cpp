@@ -45,6 +45,17 @@ public:
         EXPECT_TRUE(hasText("STAGE 1"));
     }
 
+    void holdTheStageRoomsButton(const AssetCopy& assets) {
+        enterHub(6, {.assets = assets.path()});
+        const Vec2 button = findPicture("res/icon/stage_off.png").at;
+        driver().down(button);
+        shot("damaged-held");
+        EXPECT_TRUE(hasPicture("res/icon/stage_off.png")) << "it keeps its picture while it is held";
+        driver().up(button);
+        wait(0.7);
+        EXPECT_TRUE(hasText("STAGE 1"));
+    }
+
     void chooseAStageOfChapterFive(const AssetCopy& assets) {
         intoStage(assets, 15, 5, 1);
         EXPECT_EQ(shared().selection().world, 5);
@@ -129,6 +140,7 @@ TEST_P(DamagedPicture, KeepsItsPlaceAndTakesItsTaps) {
 const Damage damages[] = {
     {"BonusOk", {"res/dialog/yes.png"}, &DamagedPicture::closeTheBonus},
     {"StageRoom", {"res/icon/stage_off.png"}, &DamagedPicture::openTheStageRoom},
+    {"StageRoomHeld", {"res/icon/stage_on.png"}, &DamagedPicture::holdTheStageRoomsButton},
     {"Seals",
      {"res/game/target/31.png", "res/game/target/32.png", "res/game/target/33.png"},
      &DamagedPicture::chooseAStageOfChapterFive},
