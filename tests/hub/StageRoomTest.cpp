@@ -144,18 +144,11 @@ TEST_F(StageRoom, AWorldChosenRightAfterReturningKeepsItsPanel) {
 TEST_F(StageRoom, AStageThatCannotBePlayedOffersNoStart) {
     // Stage 2, which was finished, is of another level than its chapter, and stage 3 has no seal.
     const auto damage = [] {
-        Array rows;
-        const StageTable table = StageTable::ofChapter(files(), 1);
-        for (const StageEntry& entry : table.entries()) {
-            rows.emplace_back(Dictionary{{"sts", 1},
-                                         {"No", entry.no},
-                                         {"lv", entry.no == 2 ? 2 : entry.lv},
-                                         {"stage", entry.board.stage},
-                                         {"special", entry.board.special},
-                                         {"target", entry.no == 3 ? "" : entry.board.target},
-                                         {"answer", entry.board.answer}});
-        }
-        replaceTable("stage/1.plist", rows);
+        replaceTable("stage/1.plist", chapterRows(1, [](Dictionary& row) {
+                         const int no = row.at("No").asInt();
+                         if (no == 2) row["lv"] = 2;
+                         if (no == 3) row["target"] = "";
+                     }));
     };
     openWorld(6, 1,
               {.files = {{"save/1.plist", {Dictionary{{"no", 2}, {"clear", 3}, {"select", 4}}}}},

@@ -125,18 +125,11 @@ TEST_F(StageListOverlay, StartsTheCurrentStageAtOnceAndAnyOtherAtItsSecondTap) {
 
 TEST_F(StageListOverlay, StartsNoStageThatCannotBePlayed) {
     // Stage 7, the current one, has no seal, and stage 2 is of another level than its chapter.
-    Array rows;
-    const StageTable table = StageTable::ofChapter(files(), 2);
-    for (const StageEntry& entry : table.entries()) {
-        rows.emplace_back(Dictionary{{"sts", 1},
-                                     {"No", entry.no},
-                                     {"lv", entry.no == 2 ? 2 : entry.lv},
-                                     {"stage", entry.board.stage},
-                                     {"special", entry.board.special},
-                                     {"target", entry.no == 7 ? "" : entry.board.target},
-                                     {"answer", entry.board.answer}});
-    }
-    replaceTable("stage/2.plist", rows);
+    replaceTable("stage/2.plist", chapterRows(2, [](Dictionary& row) {
+                     const int no = row.at("No").asInt();
+                     if (no == 2) row["lv"] = 2;
+                     if (no == 7) row["target"] = "";
+                 }));
     open(StageList::create());
     wait(0.5);
     shot("list-unplayable");

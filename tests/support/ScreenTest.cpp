@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "data/StageTable.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/storage/Files.h"
@@ -175,6 +176,23 @@ void ScreenTest::writeFile(const std::filesystem::path& path, std::string_view b
 
 void ScreenTest::replaceTable(std::string_view name, Array rows) {
     const_cast<Array&>(service<Files>().table(name)) = std::move(rows);
+}
+
+Array ScreenTest::chapterRows(int world, const std::function<void(Dictionary&)>& change) {
+    Array rows;
+    const StageTable table = StageTable::ofChapter(service<Files>(), world);
+    for (const StageEntry& entry : table.entries()) {
+        Dictionary row{{"sts", 1},
+                       {"No", entry.no},
+                       {"lv", entry.lv},
+                       {"stage", entry.board.stage},
+                       {"special", entry.board.special},
+                       {"target", entry.board.target},
+                       {"answer", entry.board.answer}};
+        change(row);
+        rows.emplace_back(std::move(row));
+    }
+    return rows;
 }
 
 }  // namespace orlena

@@ -142,6 +142,8 @@ public:
     void writeFile(const std::filesystem::path& path, std::string_view bytes) const;
     /// Takes the place of an asset table for this start. Call it from `Launch::prepare`.
     static void replaceTable(std::string_view name, platform::Array rows);
+    /// The rows in play of a chapter's table, each as `change` leaves it, for `replaceTable`.
+    static platform::Array chapterRows(int world, const std::function<void(platform::Dictionary&)>& change);
 
 protected:
     void TearDown() override { quit(); }
