@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <iterator>
+
 #include "server/Schema.h"
 
 namespace orlena::server {
@@ -21,6 +23,7 @@ Database::Database(const std::filesystem::path& file) try
         connection_.exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", schema, schemaVersion));
         version = schemaVersion;
     }
+    static_assert(std::size(upgrades) == schemaVersion - 1, "an upgrade from each earlier version");
     for (; version < schemaVersion; ++version) {
         connection_.exec(
             fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", upgrades[version - 1], version + 1));

@@ -12,11 +12,11 @@ inline constexpr const char* upgrades[] = {
 /// The ids that clients hold (players, alliances) are never reused.
 inline constexpr const char* schema = R"sql(
 CREATE TABLE players (
-    id         INTEGER PRIMARY KEY AUTOINCREMENT,
-    credential TEXT NOT NULL UNIQUE,  -- hashed, together with the registration stamp
-    code       TEXT,                  -- hashed; that of the last login
-    name       TEXT NOT NULL,
-    previousCode TEXT                 -- hashed; that of the login before, which requests may still carry
+    id           INTEGER PRIMARY KEY AUTOINCREMENT,
+    credential   TEXT NOT NULL UNIQUE,  -- hashed, together with the registration stamp
+    code         TEXT,                  -- hashed; that of the last login
+    name         TEXT NOT NULL,
+    previousCode TEXT                   -- hashed; that of the login before, which requests may still carry
 ) STRICT;
 
 -- Each player's best run on each board. Of equal scores, the lower id came first.

@@ -70,11 +70,11 @@ void HttpClient::send(Id id, HttpRequest request, Clock::time_point deadline) {
 
 void HttpClient::deliver() {
     std::unique_lock lock(mutex_);
-    const auto now = Clock::now();
-    const auto expired =
-        std::ranges::stable_partition(held_, [now](const Held& held) { return held.deadline > now; });
-    for (const Held& held : expired) responses_.emplace_back(held.id, HttpResponse{.timedOut = true});
-    held_.erase(expired.begin(), expired.end());
+    std::erase_if(held_, [this, now = Clock::now()](const Held& held) {
+        if (held.deadline > now) return false;
+        responses_.emplace_back(held.id, HttpResponse{.timedOut = true});
+        return true;
+    });
     // Only those that are here now, or a callback that always asks again could keep the frame from ending.
     // Those that came together go in the order in which they were sent, so that a run on a fixed clock, which
     // waits for every reply, repeats.

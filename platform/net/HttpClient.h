@@ -42,8 +42,8 @@ public:
     /// Until every copy of the returned hold has gone, the requests posted with a completion wait.
     [[nodiscard]] Hold hold();
 
-    /// Runs the callbacks of the replies that have come, in the order in which their requests were sent, and
-    /// fails the waiting requests whose time is up. Call it once a frame.
+    /// Runs the callbacks of the replies that have come, in the order in which their requests were posted,
+    /// and fails the waiting requests whose time is up. Call it once a frame.
     void deliver();
 
     /// Blocks until every request posted so far, but those waiting for a hold, has its reply waiting for

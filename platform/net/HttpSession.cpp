@@ -55,8 +55,6 @@ HttpSession::HttpSession(std::filesystem::path cookieFile, const HttpLimits& lim
       cookieKeeper_(curl_easy_init(), curl_easy_cleanup) {
     if (!share_ || !multi_ || !cookieKeeper_) throw std::runtime_error("cannot start the HTTP client");
     curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-    // Every exchange makes a new connection, so a TLS server's sessions are what makes that quick.
-    curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     CURL* keeper = cookieKeeper_.get();
     curl_easy_setopt(keeper, CURLOPT_SHARE, share_.get());
     curl_easy_setopt(keeper, CURLOPT_COOKIEFILE, cookieFile_.c_str());
@@ -96,6 +94,8 @@ void HttpSession::start(const Start& exchange) {
     curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");  // cookies on, from the shared store and no file
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+    // HTTP/2 would carry the exchanges under way on one connection, and send them again when it dies.
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Or giving up would wait for a stuck name look-up.
     curl_easy_setopt(easy, CURLOPT_NOPROXY, hostsWithoutProxy().c_str());

@@ -131,6 +131,24 @@ TEST_F(Login, HoldsBackTheRequestsThatCarryTheIdentityUntilItIsSettled) {
                 ElementsAre(FakeServer::Body{{"playerID", "7"}, {"code", shared().code}}));
 }
 
+TEST_F(Login, AnswersEveryRequestWithinOneTimeOutOfItsPostingThoughTheServerIsSilent) {
+    for (const char* endpoint : {"setRanking", "login", "getRanking"})
+        fake_.answer(endpoint, FakeServer::silence);
+    startBlank({.settings = {{"playerID", 5}}, .server = fake_.url()});
+    const auto posted = std::chrono::steady_clock::now();
+    // A run's, sent as it ended, before the hub that logs in again.
+    Kavel::sendData({.endpoint = endpoint::setRanking, .carriesIdentity = true});
+    beginVisit();
+    std::optional<Reply> ranking;
+    Kavel::sendData({.endpoint = endpoint::getRanking,
+                     .onReply = [&ranking](const Reply& reply) { ranking = reply; },
+                     .carriesIdentity = true});
+    waitUntil([&ranking] { return !hasOverlay("NameEntry") && ranking; }, 1);
+    EXPECT_TRUE(ranking && ranking->timedOut());
+    EXPECT_LT(std::chrono::steady_clock::now() - posted, std::chrono::seconds(6))
+        << "each in its own 4 s, none after another's";
+}
+
 TEST_F(Login, RegistersAtTheStartAfterASlowRegistration) {
     fake_.answer("setEntry", FakeServer::silence, "{}");
     fake_.answer("getEntry", R"({"id":12})");

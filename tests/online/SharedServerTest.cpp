@@ -150,15 +150,22 @@ TEST_F(SharedServer, EndsUnderTheServersIdWhereverARegistrationAgainIsCutOff) {
         const char* what;
         std::string endpoint;
         std::initializer_list<Fault> faults;
-        bool quits = false;
+        /// After how many of these have reached the server the game quits; 0 when it does not.
+        int quitAfter = 0;
     };
     for (const CutOff& cutOff : std::initializer_list<CutOff>{
              {"the reply to setEntry, reset", "setEntry.php", {Fault::reset}},
              {"the reply to setEntry, timed out", "setEntry.php", {Fault::drop}},
+             {"a quit while setEntry is under way", "setEntry.php", {Fault::drop}, 1},
              {"the reply to getEntry, reset", "getEntry.php", {Fault::reset}},
              {"the reply to getEntry, timed out", "getEntry.php", {Fault::drop}},
-             {"the login after them", "login.php", {Fault::none, Fault::reset}},
-             {"a quit while getEntry is under way", "getEntry.php", {Fault::drop}, true}}) {
+             {"a quit while getEntry is under way", "getEntry.php", {Fault::drop}, 1},
+             {"the reply to the login after them, reset", "login.php", {Fault::none, Fault::reset}},
+             {"the reply to the login after them, timed out", "login.php", {Fault::none, Fault::drop}},
+             {"a quit while the login after them is under way",
+              "login.php",
+              {Fault::none, Fault::drop},
+              2}}) {
         SCOPED_TRACE(cutOff.what);
         installAfresh(proxy_.url());
         const Identity registered = account().identity();
@@ -168,12 +175,12 @@ TEST_F(SharedServer, EndsUnderTheServersIdWhereverARegistrationAgainIsCutOff) {
         forget(registered.playerID);
 
         proxy_.fault(cutOff.endpoint, cutOff.faults);
-        enterHub(19, {.server = proxy_.url()}, cutOff.quits ? 0 : 0.5);
-        for (bool sent = false; cutOff.quits && !sent;) {
+        enterHub(19, {.server = proxy_.url()}, cutOff.quitAfter > 0 ? 0 : 0.5);
+        for (std::size_t sent = 0; sent < static_cast<std::size_t>(cutOff.quitAfter);) {
             wait(Application::frameInterval);
-            for (int poll = 0; poll < 30 && !sent; ++poll) {
+            for (int poll = 0; poll < 30; ++poll) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                sent = statuses(proxy_.take()).contains(cutOff.endpoint);
+                sent += statuses(proxy_.take()).count(cutOff.endpoint);
             }
         }
         quit();
