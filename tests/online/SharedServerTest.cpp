@@ -173,6 +173,7 @@ TEST_F(SharedServer, EndsUnderTheServersIdWhereverARegistrationAgainIsCutOff) {
         ASSERT_NE(registered.playerID, 0);
         quit();
         forget(registered.playerID);
+        proxy_.take();
 
         proxy_.fault(cutOff.endpoint, cutOff.faults);
         enterHub(19, {.server = proxy_.url()}, cutOff.quitAfter > 0 ? 0 : 0.5);
@@ -184,6 +185,7 @@ TEST_F(SharedServer, EndsUnderTheServersIdWhereverARegistrationAgainIsCutOff) {
             }
         }
         quit();
+        EXPECT_EQ(proxy_.faultsToCome(), 0) << "each met its request";
         proxy_.take();
 
         enterHub(19, {.server = proxy_.url()});

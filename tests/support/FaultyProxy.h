@@ -89,6 +89,14 @@ public:
         queue.insert(queue.end(), faults);
     }
 
+    /// How many of those set with `fault` have yet to meet their request.
+    std::size_t faultsToCome() {
+        const std::scoped_lock lock(mutex_);
+        std::size_t count = 0;
+        for (const auto& [endpoint, faults] : faults_) count += faults.size();
+        return count;
+    }
+
     /// From now on, for every reply without a fault of its own. A delay lasts up to `longestDelay`.
     void faultByChance(Chances chances, unsigned seed,
                        std::chrono::milliseconds longestDelay = std::chrono::milliseconds(1500)) {
