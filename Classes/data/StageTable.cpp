@@ -12,8 +12,9 @@ std::string chapterTableName(int world) {
     return fmt::format("stage/{}.plist", world);
 }
 
+/// A board that is solved before the first move, with no seal or with every seal met, would clear at once.
 std::optional<Board> sealed(Board board) {
-    if (board.targets().empty()) return std::nullopt;
+    if (board.isSolved()) return std::nullopt;
     return board;
 }
 

@@ -38,13 +38,13 @@ public:
         return lookup(no, lv).value_or(BoardStrings{});
     }
 
-    // A board without a seal would be solved before the first move, so it is none.
+    // A board that is solved before the first move, with no seal or with every seal met, is none.
 
     /// The board numbered `no`, of level `lv` if one is given, ready to play. None when the table lacks it or
-    /// it has no seal.
+    /// it is solved before the first move.
     std::optional<Board> playable(int no, std::optional<int> lv = std::nullopt) const;
     /// A fresh puzzle from the pattern numbered `no`, on a square of `size`. None when the table lacks the
-    /// pattern or none of its seals lies on the square.
+    /// pattern or the puzzle is solved before the first move, as when none of its seals lies on the square.
     std::optional<Board> playableExtra(int no, int size, const RandomInt& random) const;
 
 private:

@@ -25,8 +25,8 @@ public:
     void createSpecial(GridPos pos);
     /// Gives every target the sum that it has around it now.
     void allTargetZero();
-    /// Exports the board as a stage, with the placed numbers as its model answer. A board without a seal is
-    /// refused, and the editor says why.
+    /// Exports the board as a stage, with the placed numbers as its model answer. A board that the first
+    /// move would solve is refused, and the editor says why.
     void createStageData();
 
     // EditResult.cpp

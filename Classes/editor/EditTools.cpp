@@ -14,8 +14,8 @@ constexpr Vec2 clearOfBoard{0, 24};
 constexpr int untypedTarget = 7;
 
 namespace dialog {
-/// A board without a seal is solved before the first move, so it is no stage.
-constexpr int sealless = 3;
+/// A board that is solved before the first move, without a seal or with every seal met, is no stage.
+constexpr int clearsAtOnce = 3;
 }  // namespace dialog
 
 }  // namespace
@@ -90,9 +90,10 @@ void Edit::allTargetZero() {
 
 void Edit::createStageData() {
     if (!boardArea) return;
-    if (board().targets().empty()) {
+    // As the stage would begin, with nothing placed.
+    if (decodeBoard(encodeBoard(board())).isSolved()) {
         inputEnabled = false;
-        popIn(Modal::create("edit", dialog::sealless), dialogZ)->setOk([this](Modal&) {
+        popIn(Modal::create("edit", dialog::clearsAtOnce), dialogZ)->setOk([this](Modal&) {
             criadx2le::play(SeCue::ORGEL1);
             inputEnabled = true;
         });

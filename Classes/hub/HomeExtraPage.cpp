@@ -1,5 +1,6 @@
 // The page of one extra board: its best record, and the ways into a run, training and the rankings.
 
+#include "data/StageTable.h"
 #include "data/SuspendedRun.h"
 #include "framework/Modal.h"
 #include "framework/Widgets.h"
@@ -120,7 +121,9 @@ void Home::startRun(const ExtraRun& run) {
 void Home::offerToResume(ExtraKind kind, const ExtraRun& run) {
     const auto resume = [this, kind, run](Modal& dialog) {
         dialog.accept(SeCue::RESET);
-        SuspendedRun(files(), bridgeData->saveDir, kind).remove();
+        // The play scene goes back from a wave that cannot be drawn, and the run then stays to be resumed.
+        if (StageTable::ofExtra(files(), kind.size).playableExtra(run.stage, kind.size, Kavel::getRand))
+            SuspendedRun(files(), bridgeData->saveDir, kind).remove();
         startRun(run);
     };
     popIn(Modal::create("rest", 1), hubZ::dialog)->setYes(resume, [this](Modal&) {

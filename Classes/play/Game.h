@@ -53,6 +53,8 @@ private:
     void passSave();
     bool stageNextCheck(int count) const;
     void stageNext(bool complete);
+    /// Whether the chapter's table has the stage, at this level, and it is not solved before the first move.
+    bool stagePlayable(int stage) const;
     void advanceStage();
     /// Leaves for what follows in the story. Only another board keeps the music.
     void follow(const Handover& handover);

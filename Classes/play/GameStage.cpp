@@ -1,6 +1,7 @@
 #include "play/Game.h"
 
 #include "data/ChapterList.h"
+#include "data/StageTable.h"
 #include "framework/SceneFlow.h"
 #include "play/Letters.h"
 #include "play/StageList.h"
@@ -56,6 +57,12 @@ void Game::result() {
         buttons.home->setVisible(false);
         buttons.list->setVisible(false);
     }
+    // As the stage room does, it offers no stage that cannot be played, and the ways back instead.
+    if (story && !complete && !stagePlayable(stageAfter(bridgeData->stage, stageCount_))) {
+        buttons.next->setVisible(false);
+        buttons.home->setVisible(true);
+        buttons.list->setVisible(true);
+    }
 }
 
 int Game::dataSave() {
@@ -86,8 +93,14 @@ void Game::advanceStage() {
     bridgeData->stage = stageAfter(bridgeData->stage, stageCount_);
 }
 
+bool Game::stagePlayable(int stage) const {
+    return StageTable::ofChapter(files(), bridgeData->world).playable(stage, bridgeData->lv).has_value();
+}
+
 void Game::stageNext(bool complete) {
     if (complete) return follow(afterChapter(bridgeData->world, progress));
+    // After a skip, say, to a stage that its play scene would only go back from.
+    if (inMode(GameMode::NORMAL) && !stagePlayable(bridgeData->stage)) return goHome();
     sayOnward();
     flow::toPlay(boardFade);
 }

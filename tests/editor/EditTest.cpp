@@ -110,6 +110,17 @@ TEST_F(Editor, ExportsNoBoardWithoutASealAndSaysWhy) {
     EXPECT_EQ(savedFile("export.plist").asArray().at(0)["target"], Value("11001"));
 }
 
+TEST_F(Editor, ExportsNoBoardWhoseSealsHaveAlreadyWhatTheyAskFor) {
+    startEditor();
+    press("封印");
+    tapCell({3, 3});
+    press("合わせる");
+    press("書き出す");
+    waitForOverlay("Modal");
+    EXPECT_TRUE(hasText(Kavel::createModalString("edit", 3).second));
+    EXPECT_TRUE(savedFile("export.plist").isNull());
+}
+
 TEST_F(Editor, TheKeypadGivesATargetTheTypedNumberOrSeven) {
     startEditor();
     tapCell({2, 2});

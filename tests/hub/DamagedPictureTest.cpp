@@ -80,6 +80,7 @@ public:
         shot("damaged-tiles-board");
         solveBoard();
         waitUntil([this] { return !savedFile("save/2.plist").asArray().empty(); });
+        EXPECT_EQ(savedFile("save/2.plist").asArray().back()["no"].asInt(), 4);
     }
 
     void startTraining(const AssetCopy& assets) {

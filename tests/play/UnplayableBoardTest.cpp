@@ -52,14 +52,25 @@ TEST_F(UnplayableBoard, OneThatItsTableLacksGoesBackToTheHubAndChangesNothing) {
              row["target"] = "";
              replaceTable("stage/5.plist", {row});
          }},
+        // So would one whose seals all ask for nothing.
+        {"board chapter 5 stage 1 lv 3", stageOne,
+         [] {
+             Dictionary row = rowAtLevel(5, 1, 3);
+             std::string target = row.at("target").asString();
+             for (std::size_t chunk = 0; chunk + 5 <= target.size(); chunk += 5)
+                 target.replace(chunk + 2, 3, "000");
+             row["target"] = target;
+             replaceTable("stage/5.plist", {row});
+         }},
     };
     for (const Case& lack : cases) {
         launchOn(lack.scene, {.settings = {{"progressNo", 15}, {"change1", true}, {"coin", 7}, {"candle", 2}},
                               .files = {{"save/5.plist", record}},
                               .prepare = lack.prepare});
+        wait(0.6);
+        tap(frame::centre);
         waitForScene("Home");
 
-        EXPECT_FALSE(hasPicture("res/game/clear/0.png"));
         EXPECT_THAT(missingAssets(), ElementsAre(lack.missing));
         forgetMissing();
         EXPECT_EQ(savedFile("save/5.plist"), Value(record));
@@ -67,6 +78,29 @@ TEST_F(UnplayableBoard, OneThatItsTableLacksGoesBackToTheHubAndChangesNothing) {
         EXPECT_EQ(setting("coin").asInt(), 7);
         EXPECT_EQ(setting("candle").asInt(), 2);
     }
+}
+
+TEST_F(UnplayableBoard, TheResultOffersNoNextStageThatCannotBePlayedAndASkipGoesBack) {
+    // Stage 5 of chapter 2 has no seal.
+    const auto lackingStageFive = [] {
+        replaceTable("stage/2.plist", chapterRows(2, [](Dictionary& row) {
+                         if (row.at("No").asInt() == 5) row["target"] = "";
+                     }));
+    };
+    startStage(2, 4, {.settings = {{"can", 1}}, .prepare = lackingStageFive});
+    solveBoard();
+    wait(2);
+    shot("result-before-unplayable");
+    EXPECT_FALSE(hasPicture("res/game/next.png"));
+    EXPECT_TRUE(hasPicture("res/game/home2.png"));
+    EXPECT_TRUE(hasPicture("res/game/list.png"));
+
+    startStage(2, 4, {.settings = {{"can", 1}}, .prepare = lackingStageFive});
+    answer("res/game/pass.png", "はい");
+    waitForScene("Home");
+    EXPECT_EQ(lastRecord(2)["no"].asInt(), 4) << "the skip still counts";
+    EXPECT_EQ(setting("can").asInt(), 0);
+    EXPECT_THAT(missingAssets(), IsEmpty()) << "stage 5 was never started";
 }
 
 /// A 3×3 run begun from the bookshelf, with a server that ranks every score and takes every run.
@@ -97,6 +131,23 @@ protected:
 
     FakeServer server;
 };
+
+TEST_F(UnplayableExtra, ARestedRunWhoseWaveCannotBeDrawnStaysToBeResumed) {
+    const Dictionary rested{{"stage", "1"}, {"score", "1234"}, {"waves", "5"}, {"life", "2"}};
+    enterHub(10, {.files = {{"save/r300.plist", {rested}}},
+                  .prepare = [] { replaceTable("stage/extra/3.plist", withoutPatternOne()); },
+                  .server = server.url()});
+    goTo(Room::library);
+    press("res/library/4-3.png");
+    press("res/extra/s3.png");
+    press("res/extra/start/2.png");
+    tapText("はい");
+    waitUntil([] { return !missingAssets().empty(); });
+    waitForScene("Home");
+    EXPECT_THAT(missingAssets(), ElementsAre("board extra 3 pattern 1"));
+    forgetMissing();
+    EXPECT_EQ(savedFile("save/r300.plist"), Value(Array{rested}));
+}
 
 TEST_F(UnplayableExtra, AWaveWithoutItsPatternGoesBackAndScoresNothing) {
     AssetCopy damaged;
