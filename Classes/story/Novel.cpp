@@ -108,7 +108,9 @@ void Novel::stageLine(const StoryLine& line) {
 void Novel::createBg(const std::string& name) {
     if (name.empty()) return;
     auto picture = sprite(backgroundPicture(name));
-    if (picture->picture()) background = add(std::move(picture), {.at = frame::centre, .cascade = true});
+    // One that cannot be shown leaves the last in place, rather than a dim square over it.
+    if (picture->picture() && !picture->picture()->damaged())
+        background = add(std::move(picture), {.at = frame::centre, .cascade = true});
 }
 
 void Novel::playBGM(const std::string& name) {

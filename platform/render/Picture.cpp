@@ -81,6 +81,7 @@ std::optional<Size> PictureCache::listedSize(std::string_view name) {
     if (!sizes_) {
         sizes_.emplace();
         std::ifstream in(assetFolder_ / sizeTable);
+        if (!in) reportMissing("table", sizeTable);
         for (std::string line; std::getline(in, line);) {
             std::istringstream fields(line);
             std::string listed;

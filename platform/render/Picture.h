@@ -38,8 +38,6 @@ public:
     bool opaque() const { return opaque_; }
     /// Whether its pixels are lost, so that a stand-in must be drawn in its place. Waits for them.
     bool damaged() { return !decode(); }
-    /// Whether nothing of its file could be read, not even the size, which then came from the table of sizes.
-    bool lost() const { return decoding_ == nullptr; }
 
 private:
     friend class PictureCache;
@@ -75,8 +73,10 @@ public:
     /// leaves this off, and never decodes.
     void decodeAhead();
 
-    /// A file that is absent or damaged is reported as missing. It gives a damaged picture of the size that
-    /// the table of sizes has for it, and null when the table lacks it.
+    /// A file that is absent, or whose header is damaged, is reported as missing at once, and gives a damaged
+    /// picture of the size that the table of sizes has for it, or null when the table lacks it. One whose
+    /// header is whole keeps that size, and is reported, and turns damaged, only if its pixels fail to
+    /// decode.
     std::shared_ptr<Picture> find(std::string_view name);
 
     /// Frees what no node holds, and every texture. The director calls it in the dark between two scenes, so

@@ -15,8 +15,6 @@ Button::Button(std::string_view normal, std::string_view pressed, Handler action
     : action_(std::move(action)) {
     setPicture(normal);
     if (!pressed.empty()) otherPicture_ = service<PictureCache>().find(pressed);
-    // Better the normal picture than a stand-in while the button is held.
-    if (otherPicture_ && otherPicture_->lost()) otherPicture_.reset();
     setCascade(true);
     setTouchMode(TouchMode::swallowing);
 }
@@ -31,7 +29,10 @@ bool Button::accepts(Vec2 point) const {
 }
 
 void Button::setPressed(bool pressed) {
-    if (std::exchange(pressed_, pressed) != pressed) exchangePicture(otherPicture_);
+    if (std::exchange(pressed_, pressed) == pressed) return;
+    // Better the normal picture than a stand-in while the button is held.
+    if (pressed && otherPicture_ && otherPicture_->damaged()) otherPicture_.reset();
+    exchangePicture(otherPicture_);
 }
 
 void Button::release(Vec2 point) {

@@ -9,7 +9,7 @@ class Button : public Sprite {
 public:
     using Handler = std::function<void(Button&)>;
 
-    /// Without `pressed`, or when that is missing or lost, the button keeps its normal picture.
+    /// Without `pressed`, or when that is missing or damaged, the button keeps its normal picture.
     Button(std::string_view normal, std::string_view pressed, Handler action);
 
     void setAction(Handler action) { action_ = std::move(action); }

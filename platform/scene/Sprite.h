@@ -9,8 +9,9 @@ namespace platform {
 
 /// A picture, or without one a rectangle of its colour. It anchors at its centre.
 ///
-/// A picture that is damaged or missing still gives its size, when the table of sizes knows it, and is drawn
-/// as a dim stand-in of that size. So whatever is laid out by it, or takes touches in its box, still works.
+/// A picture that is damaged or missing still gives its size, from its header where that survives or else
+/// from the table of sizes, and is drawn as a dim stand-in of that size. So whatever is laid out by it, or
+/// takes touches in its box, still works.
 class Sprite : public Node {
 public:
     Sprite() { setAnchor(Anchor::centre); }

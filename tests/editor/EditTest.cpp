@@ -201,6 +201,10 @@ TEST_F(Editor, TrainingBringsAnExtraPatternWithTargetsOfZeroAndSavesNothing) {
     tapPicture("res/game/next.png");
     waitForBoard();
     EXPECT_EQ(shared().waves, 2);
+    // Beside a seal, so that the board is no longer solved as it stands; the export would clear at once.
+    const Board drawn = board();
+    const std::vector<GridPos> around = neighbours(drawn.targets().front());
+    place(*std::ranges::find_if(around, [&drawn](GridPos pos) { return drawn[pos].isOpen(); }), 1);
     press("書き出す");
     EXPECT_EQ(savedFile("export.plist").asArray().at(0)["No"].asInt(), 1) << "every editor starts on stage 1";
     pressEraser(3);

@@ -1,4 +1,5 @@
 #include "platform/base/Log.h"
+#include "platform/storage/FileIo.h"
 #include "tests/hub/HubTest.h"
 #include "tests/support/AssetCopy.h"
 
@@ -156,6 +157,26 @@ const Damage damages[] = {
 
 INSTANTIATE_TEST_SUITE_P(Way, DamagedPicture, testing::ValuesIn(damages),
                          [](const auto& info) { return info.param.name; });
+
+using CutPicture = HubTest;
+
+TEST_F(CutPicture, AButtonKeepsItsNormalPictureWhileHeldWhenItsPressedOneIsCutShort) {
+    const AssetCopy assets;
+    // Its header, and so its size, survive.
+    assets.replace(
+        "res/icon/stage_on.png",
+        readFile(std::filesystem::path(ORLENA_ASSET_DIR) / "res/icon/stage_on.png")->substr(0, 200));
+    enterHub(6, {.assets = assets.path()});
+    const Vec2 button = findPicture("res/icon/stage_off.png").at;
+    driver().down(button);
+    driver().draw(1);
+    EXPECT_TRUE(hasPicture("res/icon/stage_off.png"));
+    driver().up(button);
+    wait(0.7);
+    EXPECT_TRUE(hasText("STAGE 1"));
+    EXPECT_THAT(platform::missingAssets(), testing::ElementsAre("picture res/icon/stage_on.png"));
+    platform::forgetMissing();
+}
 
 }  // namespace
 }  // namespace orlena

@@ -21,6 +21,19 @@ Dictionary spoken(int chara, int x, Dictionary more = {}) {
 
 class StoryPlayer : public StoryTest {};
 
+TEST_F(StoryPlayer, KeepsItsBackgroundWhenTheNextCannotBeShown) {
+    const AssetCopy assets;
+    assets.replace("res/bg/ruins.jpg", "\xff\xd8 not a picture");
+    fadeInto(6, true, assets.path());
+    waitForScene("Novel");
+    readTo(std::ranges::find(script.lines(), "ruins", &StoryLine::background)->no);
+    wait(settle);
+    EXPECT_FALSE(hasPicture("res/bg/ruins.jpg"));
+    EXPECT_TRUE(hasPicture("res/bg/house.jpg"));
+    EXPECT_THAT(platform::missingAssets(), testing::Contains("picture res/bg/ruins.jpg"));
+    platform::forgetMissing();
+}
+
 TEST_F(StoryPlayer, TakesATouchOnlyOnceTheLineIsReady) {
     fadeInto(2, true);
     wait(1);

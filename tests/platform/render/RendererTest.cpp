@@ -173,8 +173,9 @@ TEST_F(Drawing, DecodesPicturesOnFirstUseOrAheadAndLeavesOutDamagedOnes) {
         stretch(renderer, *cache.find("cut.jpg"), whole);
         EXPECT_EQ(at(50, 150), color::red);
         EXPECT_EQ(at(150, 50), color::blue);
-        EXPECT_THAT(missingAssets(), testing::ElementsAre("picture absent.png", "picture cut.jpg",
-                                                          "picture cut.png", "picture text.png"));
+        EXPECT_THAT(missingAssets(),
+                    testing::ElementsAre("picture absent.png", "picture cut.jpg", "picture cut.png",
+                                         "picture text.png", "table sizes.txt"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/base/Log.h"
@@ -76,6 +77,23 @@ TEST(Fonts, BorrowFromTheFallbackAndReportWhatNeitherHas) {
     }
     EXPECT_EQ(fonts.get("arial").advance(U'🍎'), fonts.get("arial").advance(replacementMark));
     EXPECT_THAT(missingAssets(), ElementsAre("glyph 🍎"));
+}
+
+TEST(Fonts, ShipEveryBitmapFontWithTheCountOfItsCharacters) {
+    // Without it, a file cut between two lines would not be known as damaged.
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(ORLENA_ASSET_DIR) / "fonts")) {
+        if (entry.path().extension() != ".fnt") continue;
+        std::ifstream in(entry.path());
+        int listed = -1;
+        int characters = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with("chars count=")) listed = std::stoi(line.substr(12));
+            if (line.starts_with("char ")) ++characters;
+        }
+        EXPECT_GT(characters, 0) << entry.path();
+        EXPECT_EQ(listed, characters) << entry.path();
+    }
 }
 
 TEST(Fonts, ScaleABitmapFontFromItsOwnSizeAndLeaveOutDamagedFiles) {
