@@ -177,13 +177,15 @@ TEST_F(SharedServer, EndsUnderTheServersIdWhereverARegistrationAgainIsCutOff) {
 
         proxy_.fault(cutOff.endpoint, cutOff.faults);
         enterHub(19, {.server = proxy_.url()}, cutOff.quitAfter > 0 ? 0 : 0.5);
-        for (std::size_t sent = 0; sent < static_cast<std::size_t>(cutOff.quitAfter);) {
+        std::size_t sent = 0;
+        for (int frame = 0; frame < 60 && sent < static_cast<std::size_t>(cutOff.quitAfter); ++frame) {
             wait(Application::frameInterval);
             for (int poll = 0; poll < 30; ++poll) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 sent += statuses(proxy_.take()).count(cutOff.endpoint);
             }
         }
+        ASSERT_GE(sent, static_cast<std::size_t>(cutOff.quitAfter));
         quit();
         EXPECT_EQ(proxy_.faultsToCome(), 0) << "each met its request";
         proxy_.take();
