@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/storage/FileIo.h"
+
 namespace platform {
 namespace {
 
@@ -27,12 +29,6 @@ std::uint32_t mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint3
         return ((sum + 0x00020002) >> 2 & evenChannels) << shift;
     };
     return channels(0) | channels(8);
-}
-
-std::uint32_t readBigEndian(std::istream& in, int bytes) {
-    std::uint32_t value = 0;
-    while (bytes-- > 0) value = value << 8 | (in.get() & 0xFF);
-    return value;
 }
 
 std::optional<Size> plausibleSize(const std::istream& in, std::uint32_t width, std::uint32_t height) {

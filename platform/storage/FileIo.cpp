@@ -29,6 +29,12 @@ Descriptor::~Descriptor() {
     if (*this) ::close(number_);
 }
 
+std::uint32_t readBigEndian(std::istream& in, int bytes) {
+    std::uint32_t value = 0;
+    while (bytes-- > 0) value = value << 8 | (in.get() & 0xFF);
+    return value;
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& path) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file) return std::nullopt;

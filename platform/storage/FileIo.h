@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,10 @@ public:
 private:
     int number_;
 };
+
+/// The next `bytes` bytes, at most four, as a number with its highest byte first, as in file headers. What
+/// lies past the end reads as 0xFF bytes, and leaves `in` failed.
+std::uint32_t readBigEndian(std::istream& in, int bytes);
 
 /// All the bytes of a file; none when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);

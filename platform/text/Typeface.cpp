@@ -8,6 +8,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/storage/FileIo.h"
+
 namespace platform {
 namespace {
 
@@ -29,12 +31,6 @@ GlyphMask takeMask(FT_Glyph glyph) {
     }
     FT_Done_Glyph(glyph);
     return mask;
-}
-
-std::uint32_t readBigEndian(std::istream& in, int bytes) {
-    std::uint32_t value = 0;
-    while (bytes-- > 0) value = value << 8 | (in.get() & 0xFF);
-    return value;
 }
 
 /// Whether a table that the file's directory lists lies beyond its end. FreeType opens some such files, and

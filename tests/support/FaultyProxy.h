@@ -19,6 +19,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -224,12 +225,17 @@ private:
         return {drawn, delay};
     }
 
-    static std::string keptAlive(std::string head) {
+    /// Where a header begins in a message's head, whose names are in any case: "\r\nname:".
+    static std::size_t findHeader(const std::string& head, std::string_view name) {
         std::string lower = head;
         std::ranges::transform(lower, lower.begin(),
                                [](unsigned char letter) { return std::tolower(letter); });
-        if (const auto at = lower.find("\r\nconnection:"); at != std::string::npos)
-            head.erase(at, lower.find("\r\n", at + 2) - at);
+        return lower.find(name);
+    }
+
+    static std::string keptAlive(std::string head) {
+        if (const auto at = findHeader(head, "\r\nconnection:"); at != std::string::npos)
+            head.erase(at, head.find("\r\n", at + 2) - at);
         return head;
     }
 
@@ -240,12 +246,9 @@ private:
         while ((headEnd = pending.find("\r\n\r\n")) == std::string::npos)
             if (!readMore(socket, pending)) return std::nullopt;
         Message message{.head = pending.substr(0, headEnd + 4)};
-        std::string lower = message.head;
-        std::ranges::transform(lower, lower.begin(),
-                               [](unsigned char letter) { return std::tolower(letter); });
         std::size_t length = 0;
-        if (const auto at = lower.find("\r\ncontent-length:"); at != std::string::npos)
-            length = std::stoul(lower.substr(at + 17));
+        if (const auto at = findHeader(message.head, "\r\ncontent-length:"); at != std::string::npos)
+            length = std::stoul(message.head.substr(at + 17));
         while (pending.size() < headEnd + 4 + length)
             if (!readMore(socket, pending)) return std::nullopt;
         message.body = pending.substr(headEnd + 4, length);
