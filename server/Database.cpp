@@ -2,32 +2,51 @@
 
 #include <fmt/core.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <iterator>
+#include <thread>
 
 #include "server/Schema.h"
 
 namespace orlena::server {
 namespace {
 
-constexpr int busyTimeoutMs = 2000;
+constexpr std::chrono::milliseconds busyTimeout{2000};
+
+/// The switch finds the file busy at once, while another connection opens it, without waiting as every
+/// other statement does. So it is tried again until the same time-out is up.
+void useWriteAheadLog(SQLite::Database& connection) {
+    const auto due = std::chrono::steady_clock::now() + busyTimeout;
+    for (;;) {
+        try {
+            connection.exec("PRAGMA journal_mode = WAL");
+            return;
+        } catch (const SQLite::Exception& error) {
+            if (error.getErrorCode() != SQLITE_BUSY || std::chrono::steady_clock::now() >= due) throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
 
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) try
     : connection_(std::filesystem::absolute(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                  busyTimeoutMs) {
-    int version = connection_.execAndGet("PRAGMA user_version").getInt();
-    if (version < 0 || version > schemaVersion) throw std::runtime_error("it is from another version");
-    connection_.exec("PRAGMA journal_mode = WAL");
-    if (version == 0) {
-        connection_.exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", schema, schemaVersion));
-        version = schemaVersion;
-    }
+                  static_cast<int>(busyTimeout.count())) {
+    useWriteAheadLog(connection_);
+    // The version is read under the write lock, so that of two servers that open one file at once only the
+    // first creates or upgrades it, and the other finds it done.
+    SQLite::Transaction setUp(connection_, SQLite::TransactionBehavior::IMMEDIATE);
+    const int found = connection_.execAndGet("PRAGMA user_version").getInt();
+    if (found < 0 || found > schemaVersion) throw std::runtime_error("it is from another version");
+    if (found == 0) connection_.exec(schema);
     static_assert(std::size(upgrades) == schemaVersion - 1, "an upgrade from each earlier version");
-    for (; version < schemaVersion; ++version) {
-        connection_.exec(
-            fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", upgrades[version - 1], version + 1));
-    }
+    for (int version = found == 0 ? schemaVersion : found; version < schemaVersion; ++version)
+        connection_.exec(upgrades[version - 1]);
+    if (found != schemaVersion) connection_.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
+    setUp.commit();
     connection_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("cannot open the database {}: {}", file.string(), error.what()));

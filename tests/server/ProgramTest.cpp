@@ -36,6 +36,39 @@ TEST(Program, KeepsWhatItAcknowledgedWhenKilled) {
     EXPECT_EQ(second.wait(), 0);
 }
 
+TEST(Program, TwoStartedTogetherOnOneDatabaseBothComeUpAndShareIt) {
+    for (const bool older : {false, true}) {
+        for (int trial = 0; trial < 8; ++trial) {
+            SCOPED_TRACE(fmt::format("{} database, trial {}", older ? "older" : "new", trial));
+            const TempFolder folder;
+            const std::filesystem::path database = folder / "server.db";
+            if (older) {
+                { const orlena::server::Server made(database); }
+                SQLite::Database(database.string(), SQLite::OPEN_READWRITE)
+                    .exec("ALTER TABLE players DROP COLUMN previousCode; PRAGMA user_version = 1");
+            }
+            const std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db", database};
+            ChildProcess first(command);
+            ChildProcess second(command);
+            const std::string firstSaid = first.readLine();
+            const std::string secondSaid = second.readLine();
+            ASSERT_THAT(firstSaid, HasSubstr("http://127.0.0.1:"));
+            ASSERT_THAT(secondSaid, HasSubstr("http://127.0.0.1:"));
+
+            const Player ann(firstSaid.substr(firstSaid.find("http")), "ann");
+            ASSERT_EQ(ann.finishRun(30).status, 200);
+            const Player bob(secondSaid.substr(secondSaid.find("http")), "bob");
+            EXPECT_EQ(bob.ask("getRankNumber", {{"serial", "500"}, {"score", "10"}}).body,
+                      R"({"next":30,"rank":2})");
+            for (ChildProcess* program : {&first, &second}) {
+                program->signal(SIGTERM);
+                EXPECT_EQ(program->wait(), 0);
+            }
+            EXPECT_EQ(SQLite::Database(database.string()).execAndGet("PRAGMA user_version").getInt(), 2);
+        }
+    }
+}
+
 TEST(Program, SaysInOneLineWhyItCannotStart) {
     const TempFolder folder;
     const orlena::server::Server other(folder / "other.db");
