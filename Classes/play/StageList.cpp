@@ -5,7 +5,7 @@
 #include "play/StageButton.h"
 #include "play/StageData.h"
 #include "play/StagePreview.h"
-#include "rules/ExtraBoard.h"
+#include "rules/Encoding.h"
 
 namespace orlena {
 namespace {
@@ -13,13 +13,6 @@ namespace {
 constexpr Size gridWindow{640, 550};
 constexpr int gridColumns = 5;
 constexpr Size gridStep{128, 110};
-
-/// A pattern has no numbers of its own, so its preview is one of the puzzles that it can give.
-BoardStrings sampleOf(const BoardStrings& pattern, int size) {
-    Board board = makeExtraBoard(pattern, size, Kavel::getRand);
-    board.placeModelAnswer();
-    return encodeBoard(board);
-}
 
 }  // namespace
 
@@ -88,7 +81,7 @@ std::optional<StageRecord> StageList::recordOf(int stage) const {
 void StageList::choose(int stage) {
     if (flow::changing()) return;
     if (std::exchange(pendingStage, stage) != stage) return createStage();
-    if (progress_ && !stages_.playable(stage, bridgeData->lv)) return;
+    if (!pendingPlayable) return;
     bridgeData->stage = stage;
     flow::toPlay(1.2);
 }
@@ -101,15 +94,18 @@ StageSelection StageList::selectionOf(int stage) const {
 
 void StageList::createStage() {
     const StageSelection selection = selectionOf(pendingStage);
-    NodePtr shown;
-    if (!progress_) {
-        shown = stagePreview(sampleOf(stages_.find(pendingStage), bridgeData->extraSize), selection, "");
-    } else if (stages_.playable(pendingStage, selection.lv)) {
-        shown = stagePreview(stages_.find(pendingStage, selection.lv), selection,
-                             recordOf(pendingStage).value_or(StageRecord{}).bestText());
-    } else {
-        shown = unplayableNotice(selection);
+    std::optional<BoardStrings> board;
+    std::string best;
+    if (progress_) {
+        if (stages_.playable(pendingStage, selection.lv)) board = stages_.find(pendingStage, selection.lv);
+        best = recordOf(pendingStage).value_or(StageRecord{}).bestText();
+    } else if (auto sample = stages_.playableExtra(pendingStage, bridgeData->extraSize, Kavel::getRand)) {
+        // A pattern has no numbers of its own, so its preview is one of the puzzles that it can give.
+        sample->placeModelAnswer();
+        board = encodeBoard(*sample);
     }
+    pendingPlayable = board.has_value();
+    const NodePtr shown = board ? stagePreview(*board, selection, best) : unplayableNotice(selection);
 
     if (preview) preview->removeFromParent();
     preview = add(shown, {.at = Vec2{320, 969}});

@@ -34,8 +34,9 @@ private:
     /// Training keeps none.
     std::optional<ChapterProgress> progress_;
     NodePtr preview;
-    /// The stage that the next tap on it starts.
+    /// The stage that the next tap on it starts, if it can be played.
     int pendingStage = 0;
+    bool pendingPlayable = false;
 };
 
 }  // namespace orlena

@@ -156,5 +156,37 @@ TEST_F(StageListOverlay, ListsThePatternsInTraining) {
     EXPECT_FALSE(hasText(" / 0"));
 }
 
+TEST_F(StageListOverlay, StartsNoPatternThatCannotBePlayedInTraining) {
+    bridge().gameMode = GameMode::TRAINING;
+    bridge().extraSize = 5;
+    bridge().stage = 1;
+    const BoardStrings first = StageTable::ofExtra(files(), 5).find(1);
+    const auto row = [&](int no, std::string target, std::string answer) {
+        return Dictionary{
+            {"sts", 1}, {"No", no}, {"stage", first.stage}, {"target", target}, {"answer", answer}};
+    };
+    // Pattern 2 has no seal, and the only seal of pattern 3 has nothing beside it on a square of 5, so asks
+    // for nothing.
+    replaceTable("stage/extra/5.plist",
+                 {row(1, first.target, first.answer), row(2, "", first.answer), row(3, "00", "66")});
+    open(StageList::create());
+    wait(0.5);
+    EXPECT_FALSE(hasText("このステージは\n遊べません"));
+    for (const int pattern : {2, 3}) {
+        SCOPED_TRACE(pattern);
+        tap(buttonOf(pattern));
+        shot(fmt::format("list-training-unplayable-{}", pattern));
+        EXPECT_TRUE(hasText("このステージは\n遊べません"));
+        tap(buttonOf(pattern));
+        wait(1.5);
+        EXPECT_THAT(started, IsEmpty());
+    }
+    tap(buttonOf(1));
+    EXPECT_FALSE(hasText("このステージは\n遊べません"));
+    tap(buttonOf(1));
+    wait(1.5);
+    EXPECT_THAT(started, ElementsAre(1));
+}
+
 }  // namespace
 }  // namespace orlena
