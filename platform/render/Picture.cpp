@@ -81,15 +81,20 @@ std::optional<Size> PictureCache::listedSize(std::string_view name) {
     if (!sizes_) {
         sizes_.emplace();
         std::ifstream in(assetFolder_ / sizeTable);
-        if (!in) reportMissing("table", sizeTable);
+        bool damaged = false;
         for (std::string line; std::getline(in, line);) {
             std::istringstream fields(line);
             std::string listed;
             int width = 0;
             int height = 0;
-            if (fields >> listed >> width >> height && width > 0 && height > 0)
+            if (fields >> listed >> width >> height && width > 0 && height > 0 && (fields >> std::ws).eof()) {
                 sizes_->insert_or_assign(std::move(listed), Size{width, height});
+            } else {
+                damaged = true;
+            }
         }
+        // A line that does not parse, or a table that lists nothing, leaves some pictures without their size.
+        if (damaged || sizes_->empty()) reportMissing("table", sizeTable);
     }
     const auto found = sizes_->find(name);
     return found == sizes_->end() ? std::nullopt : std::optional(found->second);

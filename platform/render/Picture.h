@@ -87,7 +87,8 @@ public:
     void releaseIdleTextures();
 
 private:
-    /// What the table of sizes says of a picture. It is read when first needed.
+    /// What the table of sizes says of a picture. It is read when first needed, and reported when it is
+    /// missing, holds a line that does not parse, or lists nothing; the lines that parse still count.
     std::optional<Size> listedSize(std::string_view name);
 
     std::filesystem::path assetFolder_;
