@@ -9,6 +9,12 @@ namespace {
 
 constexpr int stepTag = 1;
 
+/// A background whose pixels turn out to be lost draws nothing, so that the one before it stays in sight.
+class Backdrop : public Sprite {
+protected:
+    void drawDamaged(Renderer& /*renderer*/, const Transform& /*transform*/, float /*alpha*/) override {}
+};
+
 }  // namespace
 
 bool Novel::init(int story, bool fromStory) {
@@ -107,9 +113,8 @@ void Novel::stageLine(const StoryLine& line) {
 
 void Novel::createBg(const std::string& name) {
     if (name.empty()) return;
-    auto picture = sprite(backgroundPicture(name));
-    // One that cannot be shown leaves the last in place, rather than a dim square over it.
-    if (picture->picture() && !picture->picture()->damaged())
+    auto picture = std::make_shared<Backdrop>();
+    if (picture->setPicture(backgroundPicture(name)))
         background = add(std::move(picture), {.at = frame::centre, .cascade = true});
 }
 

@@ -29,10 +29,17 @@ bool Button::accepts(Vec2 point) const {
 }
 
 void Button::setPressed(bool pressed) {
-    if (std::exchange(pressed_, pressed) == pressed) return;
-    // Better the normal picture than a stand-in while the button is held.
-    if (pressed && otherPicture_ && otherPicture_->damaged()) otherPicture_.reset();
-    exchangePicture(otherPicture_);
+    if (std::exchange(pressed_, pressed) != pressed) exchangePicture(otherPicture_);
+}
+
+void Button::drawDamaged(Renderer& renderer, const Transform& transform, float alpha) {
+    // Better the normal picture than a stand-in while the button is held, from now on.
+    if (pressed_ && otherPicture_ && picture()) {
+        exchangePicture(otherPicture_);
+        otherPicture_.reset();
+        return Sprite::draw(renderer, transform, alpha);
+    }
+    Sprite::drawDamaged(renderer, transform, alpha);
 }
 
 void Button::release(Vec2 point) {

@@ -24,6 +24,7 @@ protected:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled() override;
+    void drawDamaged(Renderer& renderer, const Transform& transform, float alpha) override;
 
 private:
     friend class Menu;

@@ -58,9 +58,14 @@ bool Sprite::solid() const {
 void Sprite::draw(Renderer& renderer, const Transform& transform, float alpha) {
     const Rect box{{}, size()};
     if (box.empty()) return;
-    if (standsIn()) return renderer.fillRect(box, transform, {standInShade, alpha * standInAlpha});
     const Paint paint{color(), alpha, blend_};
-    if (!picture_) return renderer.fillRect(box, transform, paint);
+    if (!picture_) {
+        if (lacksPicture_) return drawDamaged(renderer, transform, alpha);
+        return renderer.fillRect(box, transform, paint);
+    }
+    // Asking whether the pixels are whole waits for them, which a picture out of sight need not.
+    if (!renderer.shows(box, transform, paint)) return;
+    if (picture_->damaged()) return drawDamaged(renderer, transform, alpha);
 
     const Transform placed = flipped_ ? transform * Transform{{-1, 0}, {0, 1}, {width(), 0}} : transform;
     if (!middle_) return renderer.drawPicture(*picture_, source_, box, placed, paint);
@@ -80,6 +85,10 @@ void Sprite::draw(Renderer& renderer, const Transform& transform, float alpha) {
             if (!target.empty()) renderer.drawPicture(*picture_, source, target, placed, paint);
         }
     }
+}
+
+void Sprite::drawDamaged(Renderer& renderer, const Transform& transform, float alpha) {
+    renderer.fillRect({{}, size()}, transform, {standInShade, alpha * standInAlpha});
 }
 
 std::shared_ptr<Sprite> sprite(std::string_view picture) {

@@ -35,12 +35,14 @@ protected:
     void draw(Renderer& renderer, const Transform& transform, float alpha) override;
     bool solid() const override;
 
+    /// In the place of a picture whose pixels turn out to be lost, or of one that gave only its size: a dim
+    /// square of the sprite's box. That the pixels are lost is known only once they are drawn.
+    virtual void drawDamaged(Renderer& renderer, const Transform& transform, float alpha);
+
     /// Swaps the picture for one that takes the same place.
     void exchangePicture(std::shared_ptr<Picture>& other);
 
 private:
-    bool standsIn() const { return picture_ ? picture_->damaged() : lacksPicture_; }
-
     std::shared_ptr<Picture> picture_;
     bool lacksPicture_ = false;
     Rect source_;

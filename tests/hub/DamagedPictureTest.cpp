@@ -50,6 +50,7 @@ public:
         enterHub(6, {.assets = assets.path()});
         const Vec2 button = findPicture("res/icon/stage_off.png").at;
         driver().down(button);
+        driver().draw(1);
         shot("damaged-held");
         EXPECT_TRUE(hasPicture("res/icon/stage_off.png")) << "it keeps its picture while it is held";
         driver().up(button);

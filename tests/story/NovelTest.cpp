@@ -1,4 +1,5 @@
 #include "platform/base/Log.h"
+#include "platform/storage/FileIo.h"
 #include "tests/story/StoryTest.h"
 
 namespace orlena {
@@ -21,17 +22,50 @@ Dictionary spoken(int chara, int x, Dictionary more = {}) {
 
 class StoryPlayer : public StoryTest {};
 
-TEST_F(StoryPlayer, KeepsItsBackgroundWhenTheNextCannotBeShown) {
-    const AssetCopy assets;
-    assets.replace("res/bg/ruins.jpg", "\xff\xd8 not a picture");
-    fadeInto(6, true, assets.path());
-    waitForScene("Novel");
-    readTo(std::ranges::find(script.lines(), "ruins", &StoryLine::background)->no);
-    wait(settle);
-    EXPECT_FALSE(hasPicture("res/bg/ruins.jpg"));
-    EXPECT_TRUE(hasPicture("res/bg/house.jpg"));
-    EXPECT_THAT(platform::missingAssets(), testing::Contains("picture res/bg/ruins.jpg"));
-    platform::forgetMissing();
+/// Whether the two show the same above the text box, give or take a little noise.
+bool sameScenery(const Image& before, const Image& after) {
+    int differing = 0;
+    int counted = 0;
+    for (int y = before.height / 20; y < before.height / 2; ++y) {
+        for (int x = 0; x < before.width; ++x, ++counted) {
+            const Color a = before.colorAt(x, y);
+            const Color b = after.colorAt(x, y);
+            differing += std::max({std::abs(a.red - b.red), std::abs(a.green - b.green),
+                                   std::abs(a.blue - b.blue)}) > 8
+                             ? 1
+                             : 0;
+        }
+    }
+    return differing * 100 < counted;
+}
+
+TEST_F(StoryPlayer, KeepsItsBackgroundInSightWhenTheNextCannotBeShown) {
+    const std::string ruins = readFile(std::filesystem::path(ORLENA_ASSET_DIR) / "res/bg/ruins.jpg").value();
+    struct Case {
+        const char* what;
+        std::string bytes;
+        /// Empty when the background changes.
+        std::vector<std::string> missing;
+    };
+    const Case cases[] = {
+        {"whole", ruins, {}},
+        {"without its header", "\xff\xd8 not a picture", {"picture res/bg/ruins.jpg"}},
+        {"cut short", ruins.substr(0, ruins.size() / 2), {"picture res/bg/ruins.jpg"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        openWith(3, {{{"str", "a"}, {"bg", "house"}}, {{"str", "b"}, {"bg", "ruins"}}},
+                 {{"res/bg/ruins.jpg", test.bytes}});
+        wait(settle);
+        const Image before = driver().screenshot();
+        tapStage();
+        wait(settle);
+        shot(fmt::format("story-ruins-{}", test.what));
+        EXPECT_TRUE(hasText("b"));
+        EXPECT_EQ(sameScenery(before, driver().screenshot()), !test.missing.empty());
+        EXPECT_EQ(missingAssets(), test.missing);
+        forgetMissing();
+    }
 }
 
 TEST_F(StoryPlayer, TakesATouchOnlyOnceTheLineIsReady) {

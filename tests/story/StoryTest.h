@@ -32,14 +32,17 @@ protected:
         waitForScene("Novel");
     }
 
-    /// Opens the story with these lines in place of its own. They are numbered as they come.
-    void openWith(int story, std::vector<Dictionary> lines) {
+    /// Opens the story with these lines in place of its own. They are numbered as they come. `assets` are
+    /// put in the place of others, by name.
+    void openWith(int story, std::vector<Dictionary> lines,
+                  const std::map<std::string, std::string>& assets = {}) {
         Array rows;
         for (Dictionary& line : lines) {
             line.emplace("no", rows.size() + 1);
             rows.emplace_back(std::move(line));
         }
         ownAssets_.replace(fmt::format("res/novel/{}.plist", story), formatPropertyList(rows));
+        for (const auto& [name, bytes] : assets) ownAssets_.replace(name, bytes);
         fadeInto(story, true, ownAssets_.path());
         waitForScene("Novel");
     }

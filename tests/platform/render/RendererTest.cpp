@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Service.h"
+#include "platform/scene/Button.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "tests/platform/render/Canvas.h"
@@ -224,6 +225,58 @@ TEST_F(Drawing, KeepsTheSizeOfADamagedPictureAndShowsADimSquareInItsPlace) {
     EXPECT_THAT(missingAssets(),
                 testing::ElementsAre("picture absent.png", "picture cut.png", "picture text.png",
                                      "picture unknown.png", "picture unlisted.png"));
+}
+
+TEST_F(Drawing, ReportsADamagedTableOfSizesAndKeepsTheLinesThatParse) {
+    struct Case {
+        const char* what;
+        std::string table;
+        std::optional<Size> size;
+    };
+    const Case cases[] = {
+        {"random bytes", std::string("\x9c\x01\xfe lost\x00\x7f\n\x13\xd0 2\xff", 16), {}},
+        {"empty", "", {}},
+        {"a line cut short", "lost.png 30 20\nother.png 4", Size{30, 20}},
+        {"a line with more", "other.png 4 4 4\nlost.png 30 20\n", Size{30, 20}},
+        {"a size of nothing", "lost.png 0 20\n", {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const TempFolder assets;
+        std::ofstream(assets / "lost.png") << "not a picture";
+        std::ofstream(assets / "sizes.txt") << test.table;
+        forgetMissing();
+        const auto picture = PictureCache(assets.path()).find("lost.png");
+        EXPECT_EQ(picture ? std::optional(picture->size()) : std::nullopt, test.size);
+        EXPECT_THAT(missingAssets(), testing::ElementsAre("picture lost.png", "table sizes.txt"));
+    }
+}
+
+TEST_F(Drawing, WaitsForThePixelsOfNothingOutOfSightAndHoldsAButtonOnItsNormalPicture) {
+    const TempFolder assets;
+    for (const char* name : {"normal.png", "hidden.png", "outside.png", "pressed.png"})
+        ASSERT_TRUE(redCorner().savePng(assets / name));
+    // Their headers, and so their sizes, survive; whether their pixels do is known once they are decoded.
+    for (const char* name : {"hidden.png", "outside.png", "pressed.png"})
+        std::filesystem::resize_file(assets / name, 40);
+    Provided<PictureCache> pictures(assets.path());
+    Provided<Director> director;
+    forgetMissing();
+
+    const NodePtr root = layout();
+    root->add(sprite("hidden.png"), {.at = size.centre(), .opacity = 0});
+    // Just beyond the left edge, where a shadow of it might still reach into the window.
+    root->add(sprite("outside.png"), {.at = Vec2{-37, 100}});
+    root->add(button("normal.png", "pressed.png", {}), {.at = Vec2{50, 150}});
+    director->run(sceneOf(root));
+    director->touchBegan({50, 150});
+    EXPECT_THAT(missingAssets(), testing::IsEmpty()) << "the press waited for the pressed picture";
+
+    renderer.beginFrame(size);
+    director->draw(renderer);
+    EXPECT_EQ(at(30, 170), color::red);
+    EXPECT_EQ(at(70, 130), color::blue);
+    EXPECT_THAT(missingAssets(), testing::ElementsAre("picture pressed.png"));
 }
 
 TEST_F(Drawing, LeavesOutOnlyWhatIsWhollyHidden) {
