@@ -9,6 +9,7 @@
 #include "bench/Measuring.h"
 #include "data/ChapterList.h"
 #include "data/StageTable.h"
+#include "data/StoryScript.h"
 #include "framework/BridgeData.h"
 #include "framework/Cues.h"
 #include "framework/SceneFlow.h"
@@ -140,10 +141,38 @@ public:
         }
     }
 
+    /// Reads each story that changes its background part-way, in real time and as fast as it allows, and
+    /// times the frames in which a new background comes.
+    void measureBackgroundChanges() {
+        constexpr auto longest = 90s;
+        std::vector<double> changes;
+        for (int storyNo = 1; storyNo <= stories; ++storyNo) {
+            const auto lines = StoryScript::load(files(), storyNo).lines();
+            if (std::ranges::count_if(lines, [](const StoryLine& line) { return !line.background.empty(); }) <
+                2)
+                continue;
+            // The story before may still be giving way to the hub.
+            reading_ = false;
+            while (flow::changing()) pacedFrame();
+            goTo(story, storyNo);
+            const auto due = std::chrono::steady_clock::now() + longest;
+            while (flow::changing()) pacedFrame();
+            for (const Node* shown = frontBackground(); !flow::changing();) {
+                if (std::chrono::steady_clock::now() > due)
+                    throw std::runtime_error(fmt::format("story {} did not end", storyNo));
+                const double taken = pacedFrame();
+                if (const Node* now = frontBackground(); std::exchange(shown, now) != now)
+                    changes.push_back(taken);
+            }
+        }
+        report(fmt::format("story: a line that changes the background ({})", changes.size()), median(changes),
+               "ms", 16);
+        report("story: the slowest of those", std::ranges::max(changes), "ms", 50);
+    }
+
     void measureMemory(double barePeak) {
         // Twelve rounds show every story, so the first and the last twelve are alike.
         constexpr int rounds = 67;
-        constexpr int stories = 12;
         // Freed memory is kept, so growth is counted once the pool has had four tours to reach its size.
         constexpr int settlingRounds = 4 * stories;
         std::vector<double> resident;
@@ -203,10 +232,12 @@ public:
     }
 
 private:
+    static constexpr std::chrono::duration<float> interval{Application::frameInterval};
     static constexpr std::string_view hub = "hub";
     static constexpr std::string_view play = "play scene";
     static constexpr std::string_view story = "story";
     static constexpr std::array scenes{hub, play, story};
+    static constexpr int stories = 12;
 
     /// A story is then read as fast as it allows, so that its characters and backgrounds come and go.
     void goTo(std::string_view scene, int storyNo = 1) {
@@ -236,16 +267,32 @@ private:
         return taken;
     }
 
+    /// A frame as the event loop paces it.
+    double pacedFrame() {
+        const auto due =
+            std::chrono::steady_clock::now() + std::chrono::round<std::chrono::microseconds>(interval);
+        const double taken = frame(interval.count());
+        std::this_thread::sleep_until(due);
+        return taken;
+    }
+
     double slowestFrameIn(std::chrono::duration<float> span) {
-        constexpr std::chrono::duration<float> interval(Application::frameInterval);
         double slowest = 0;
-        for (; span > 0s; span -= interval) {
-            const auto due =
-                std::chrono::steady_clock::now() + std::chrono::round<std::chrono::microseconds>(interval);
-            slowest = std::max(slowest, frame(interval.count()));
-            std::this_thread::sleep_until(due);
-        }
+        for (; span > 0s; span -= interval) slowest = std::max(slowest, pacedFrame());
         return slowest;
+    }
+
+    /// The story's background in front; null elsewhere.
+    static const Node* frontBackground() {
+        const Node* front = nullptr;
+        const ScenePtr& scene = service<Director>().scene();
+        if (!scene || scene->children().empty()) return front;
+        for (const NodePtr& child : scene->children().front()->children()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            if (sprite != nullptr && sprite->picture() && sprite->picture()->name().starts_with("res/bg/"))
+                front = sprite;
+        }
+        return front;
     }
 
     /// Lets the game's time pass in long frames, without sleeping.
@@ -278,7 +325,10 @@ int main(int argc, char** argv) {
     if (wanted("minimised")) measureMinimised();
     const double barePeak = bareLoopPeak();
     RunningGame game;
-    if (wanted("building")) game.measureBuilding();
+    if (wanted("building")) {
+        game.measureBuilding();
+        game.measureBackgroundChanges();
+    }
     if (wanted("memory")) game.measureMemory(barePeak);
     if (wanted("frame")) game.measureFrame();
 }
