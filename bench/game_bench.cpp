@@ -145,15 +145,15 @@ public:
     /// times the frames in which a new background comes.
     void measureBackgroundChanges() {
         constexpr auto longest = 90s;
+        const auto changesPartWay = [](int storyNo) {
+            const auto lines = StoryScript::load(files(), storyNo).lines();
+            return std::ranges::count_if(lines,
+                                         [](const StoryLine& line) { return !line.background.empty(); }) > 1;
+        };
         std::vector<double> changes;
         for (int storyNo = 1; storyNo <= stories; ++storyNo) {
-            const auto lines = StoryScript::load(files(), storyNo).lines();
-            if (std::ranges::count_if(lines, [](const StoryLine& line) { return !line.background.empty(); }) <
-                2)
-                continue;
-            // The story before may still be giving way to the hub.
-            reading_ = false;
-            while (flow::changing()) pacedFrame();
+            if (!changesPartWay(storyNo)) continue;
+            letTheChangeEnd();
             goTo(story, storyNo);
             const auto due = std::chrono::steady_clock::now() + longest;
             while (flow::changing()) pacedFrame();
@@ -165,6 +165,7 @@ public:
                     changes.push_back(taken);
             }
         }
+        letTheChangeEnd();
         report(fmt::format("story: a line that changes the background ({})", changes.size()), median(changes),
                "ms", 16);
         report("story: the slowest of those", std::ranges::max(changes), "ms", 50);
@@ -265,6 +266,12 @@ private:
         const double taken = stopwatch.milliseconds();
         host_.renderer().present();
         return taken;
+    }
+
+    /// Such as a story's giving way to the hub, with no touch.
+    void letTheChangeEnd() {
+        reading_ = false;
+        while (flow::changing()) pacedFrame();
     }
 
     /// A frame as the event loop paces it.

@@ -35,12 +35,18 @@ void useWriteAheadLog(SQLite::Database& connection) {
 Database::Database(const std::filesystem::path& file) try
     : connection_(std::filesystem::absolute(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                   static_cast<int>(busyTimeout.count())) {
+    const auto checkedVersion = [this] {
+        const int found = connection_.execAndGet("PRAGMA user_version").getInt();
+        if (found < 0 || found > schemaVersion) throw std::runtime_error("it is from another version");
+        return found;
+    };
+    // A file of another version is refused before anything in it changes.
+    checkedVersion();
     useWriteAheadLog(connection_);
-    // The version is read under the write lock, so that of two servers that open one file at once only the
-    // first creates or upgrades it, and the other finds it done.
+    // Read again under the write lock, so that of two servers that open one file at once only the first
+    // creates or upgrades it, and the other finds it done.
     SQLite::Transaction setUp(connection_, SQLite::TransactionBehavior::IMMEDIATE);
-    const int found = connection_.execAndGet("PRAGMA user_version").getInt();
-    if (found < 0 || found > schemaVersion) throw std::runtime_error("it is from another version");
+    const int found = checkedVersion();
     if (found == 0) connection_.exec(schema);
     static_assert(std::size(upgrades) == schemaVersion - 1, "an upgrade from each earlier version");
     for (int version = found == 0 ? schemaVersion : found; version < schemaVersion; ++version)

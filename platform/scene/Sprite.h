@@ -36,7 +36,7 @@ protected:
     bool solid() const override;
 
     /// In the place of a picture whose pixels turn out to be lost, or of one that gave only its size: a dim
-    /// square of the sprite's box. That the pixels are lost is known only once they are drawn.
+    /// square of the sprite's box. Pixels that are lost from a whole header are known so only once drawn.
     virtual void drawDamaged(Renderer& renderer, const Transform& transform, float alpha);
 
     /// Swaps the picture for one that takes the same place.

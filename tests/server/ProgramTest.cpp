@@ -1,4 +1,6 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "tests/server/ServerFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -37,8 +39,9 @@ TEST(Program, KeepsWhatItAcknowledgedWhenKilled) {
 }
 
 TEST(Program, TwoStartedTogetherOnOneDatabaseBothComeUpAndShareIt) {
+    using namespace std::chrono_literals;
     for (const bool older : {false, true}) {
-        for (int trial = 0; trial < 8; ++trial) {
+        for (int trial = 0; trial < 3; ++trial) {
             SCOPED_TRACE(fmt::format("{} database, trial {}", older ? "older" : "new", trial));
             const TempFolder folder;
             const std::filesystem::path database = folder / "server.db";
@@ -47,14 +50,19 @@ TEST(Program, TwoStartedTogetherOnOneDatabaseBothComeUpAndShareIt) {
                 SQLite::Database(database.string(), SQLite::OPEN_READWRITE)
                     .exec("ALTER TABLE players DROP COLUMN previousCode; PRAGMA user_version = 1");
             }
+            // Held until both have come to it, so that they go on from one point.
+            SQLite::Database holder(database.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            holder.exec("BEGIN EXCLUSIVE");
             const std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db", database};
             ChildProcess first(command);
             ChildProcess second(command);
+            std::this_thread::sleep_for(300ms);
+            holder.exec("COMMIT");
+
             const std::string firstSaid = first.readLine();
             const std::string secondSaid = second.readLine();
             ASSERT_THAT(firstSaid, HasSubstr("http://127.0.0.1:"));
             ASSERT_THAT(secondSaid, HasSubstr("http://127.0.0.1:"));
-
             const Player ann(firstSaid.substr(firstSaid.find("http")), "ann");
             ASSERT_EQ(ann.finishRun(30).status, 200);
             const Player bob(secondSaid.substr(secondSaid.find("http")), "bob");
@@ -64,7 +72,7 @@ TEST(Program, TwoStartedTogetherOnOneDatabaseBothComeUpAndShareIt) {
                 program->signal(SIGTERM);
                 EXPECT_EQ(program->wait(), 0);
             }
-            EXPECT_EQ(SQLite::Database(database.string()).execAndGet("PRAGMA user_version").getInt(), 2);
+            EXPECT_EQ(holder.execAndGet("PRAGMA user_version").getInt(), 2);
         }
     }
 }

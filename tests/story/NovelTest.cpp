@@ -44,13 +44,16 @@ TEST_F(StoryPlayer, KeepsItsBackgroundInSightWhenTheNextCannotBeShown) {
     struct Case {
         const char* what;
         std::string bytes;
+        /// Known as soon as the story is built, without its pixels.
+        std::vector<std::string> missingAtOnce;
         /// Empty when the background changes.
         std::vector<std::string> missing;
     };
+    const std::vector<std::string> ruinsMissing{"picture res/bg/ruins.jpg"};
     const Case cases[] = {
-        {"whole", ruins, {}},
-        {"without its header", "\xff\xd8 not a picture", {"picture res/bg/ruins.jpg"}},
-        {"cut short", ruins.substr(0, ruins.size() / 2), {"picture res/bg/ruins.jpg"}},
+        {"whole", ruins, {}, {}},
+        {"without its header", "\xff\xd8 not a picture", ruinsMissing, ruinsMissing},
+        {"cut short", ruins.substr(0, ruins.size() / 2), {}, ruinsMissing},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -60,6 +63,7 @@ TEST_F(StoryPlayer, KeepsItsBackgroundInSightWhenTheNextCannotBeShown) {
         const Image before = driver().screenshot();
         tapStage();
         wait(settle);
+        EXPECT_EQ(missingAssets(), test.missingAtOnce) << "the line waited for the pixels of its background";
         shot(fmt::format("story-ruins-{}", test.what));
         EXPECT_TRUE(hasText("b"));
         EXPECT_EQ(sameScenery(before, driver().screenshot()), !test.missing.empty());
