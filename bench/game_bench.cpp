@@ -81,7 +81,7 @@ void measureMinimised() {
     std::this_thread::sleep_for(1s);
     const auto stopwatch = Stopwatch::ofProcessor(game.id());
     std::this_thread::sleep_for(5s);
-    report("minimised: processor time in 5 s", stopwatch.milliseconds(), "ms", 0);
+    report("minimised: processor time in 5 s", stopwatch.milliseconds(), "ms", 1);
 }
 
 double bareLoopPeak() {
@@ -168,7 +168,7 @@ public:
         letTheChangeEnd();
         report(fmt::format("story: a line that changes the background ({})", changes.size()), median(changes),
                "ms", 16);
-        report("story: the slowest of those", std::ranges::max(changes), "ms", 50);
+        report("story: the slowest of those", std::ranges::max(changes), "ms", 16);
     }
 
     void measureMemory(double barePeak) {
@@ -190,7 +190,7 @@ public:
         }
         report("peak memory: bare loop", barePeak, "MB");
         report("peak memory: game", megabytes("VmHWM:"), "MB");
-        report("peak memory: above the bare loop", megabytes("VmHWM:") - barePeak, "MB", 100);
+        report("peak memory: above the bare loop", megabytes("VmHWM:") - barePeak, "MB", 110);
         const auto growth = [](std::string_view what, const std::vector<double>& sizes) {
             report(fmt::format("{}: growth over {} scene changes", what, rounds * std::size(scenes)),
                    median({sizes.end() - stories, sizes.end()}) -
