@@ -36,8 +36,6 @@ public:
     Size size() const { return size_; }
     /// Whether it has no transparent pixel. False until it has been drawn.
     bool opaque() const { return opaque_; }
-    /// Whether its pixels are lost, so that a stand-in must be drawn in its place. Waits for them.
-    bool damaged() { return !decode(); }
 
 private:
     friend class PictureCache;

@@ -119,9 +119,10 @@ bool Renderer::shows(const Rect& target, const Transform& transform, const Paint
     return paint.alpha > 0 && !transform.bounds(target).intersection(visibleArea()).empty();
 }
 
-void Renderer::drawPicture(Picture& picture, const Rect& source, const Rect& target,
+bool Renderer::drawPicture(Picture& picture, const Rect& source, const Rect& target,
                            const Transform& transform, const Paint& paint) {
-    if (source.empty() || !shows(target, transform, paint) || !picture.decode()) return;
+    if (source.empty() || !shows(target, transform, paint)) return true;
+    if (!picture.decode()) return false;
 
     const Transform toPixels = viewport_.toPixels() * transform;
     const float scale = std::max(toPixels.xAxis.length() * target.size.width / source.size.width,
@@ -135,12 +136,13 @@ void Renderer::drawPicture(Picture& picture, const Rect& source, const Rect& tar
 
     // Clear margins cost as much to fill as anything else. Filtering reaches a little way into them.
     const Rect inked = source.intersection(picture.content_.grown(2 / levelScale));
-    if (inked.empty()) return;
+    if (inked.empty()) return true;
     const Transform toLevel{{levelScale, 0}, {0, levelScale}, {}};
     const auto& texture = picture.texture(sdl_, level);
     batches_->add(
         texture, blendMode(picture.opaque(), paint),
         quad(placeOf(inked, source, target), toPixels, paint, toLevel.bounds(inked), texture->size()));
+    return true;
 }
 
 std::shared_ptr<Texture> Renderer::makeTexture(int width, int height) {

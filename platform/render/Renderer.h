@@ -36,11 +36,9 @@ public:
     void finish();
     void present();
 
-    /// Whether anything of `target`, so placed and painted, would be seen. What would not is never drawn, so
-    /// its picture is not waited for.
-    bool shows(const Rect& target, const Transform& transform, const Paint& paint) const;
-    /// Stretches `source` (pixels, measured from the picture's top left) over `target`.
-    void drawPicture(Picture& picture, const Rect& source, const Rect& target, const Transform& transform,
+    /// Stretches `source` (pixels, measured from the picture's top left) over `target`. Only what would be
+    /// seen waits for the picture's pixels; false when they turn out to be lost, and nothing is drawn.
+    bool drawPicture(Picture& picture, const Rect& source, const Rect& target, const Transform& transform,
                      const Paint& paint);
     void fillRect(const Rect& rect, const Transform& transform, const Paint& paint);
     /// Every three corners are one triangle.
@@ -65,6 +63,7 @@ public:
                      const Transform& transform, const Paint& paint);
 
 private:
+    bool shows(const Rect& target, const Transform& transform, const Paint& paint) const;
     void flush();
     void applyClip();
     void applyTarget();

@@ -63,12 +63,14 @@ void Sprite::draw(Renderer& renderer, const Transform& transform, float alpha) {
         if (lacksPicture_) return drawDamaged(renderer, transform, alpha);
         return renderer.fillRect(box, transform, paint);
     }
-    // Asking whether the pixels are whole waits for them, which a picture out of sight need not.
-    if (!renderer.shows(box, transform, paint)) return;
-    if (picture_->damaged()) return drawDamaged(renderer, transform, alpha);
 
+    // Whether the pixels are lost is known only where drawing waits for them.
     const Transform placed = flipped_ ? transform * Transform{{-1, 0}, {0, 1}, {width(), 0}} : transform;
-    if (!middle_) return renderer.drawPicture(*picture_, source_, box, placed, paint);
+    if (!middle_) {
+        if (!renderer.drawPicture(*picture_, source_, box, placed, paint))
+            drawDamaged(renderer, transform, alpha);
+        return;
+    }
 
     // Picture rows count from the top, so the middle's lowest y is its upper edge.
     const Cuts across(source_.size.width, middle_->left(), middle_->right(), width());
@@ -82,7 +84,8 @@ void Sprite::draw(Renderer& renderer, const Transform& transform, float alpha) {
             Rect target = slice(across.target, down.target);
             source.origin += source_.origin;
             target.origin.y = height() - target.top();
-            if (!target.empty()) renderer.drawPicture(*picture_, source, target, placed, paint);
+            if (!target.empty() && !renderer.drawPicture(*picture_, source, target, placed, paint))
+                return drawDamaged(renderer, transform, alpha);
         }
     }
 }
