@@ -35,12 +35,23 @@ void useWriteAheadLog(SQLite::Database& connection) {
 Database::Database(const std::filesystem::path& file) try
     : connection_(std::filesystem::absolute(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                   static_cast<int>(busyTimeout.count())) {
+    // SQLite falls back to reading when the file may not be written, and every write would then fail.
+    if (sqlite3_db_readonly(connection_.getHandle(), "main") == 1)
+        throw std::runtime_error("it is read-only");
     const auto checkedVersion = [this] {
-        const int found = connection_.execAndGet("PRAGMA user_version").getInt();
+        // In one statement, so that both are read at one moment even while another server sets the file up.
+        SQLite::Statement query(
+            connection_,
+            "SELECT user_version, (SELECT count(*) FROM sqlite_schema) FROM pragma_user_version");
+        query.executeStep();
+        const int found = query.getColumn(0).getInt();
         if (found < 0 || found > schemaVersion) throw std::runtime_error("it is from another version");
+        // Ours carry a version from the start; a file without one is ours only while it holds nothing.
+        if (found == 0 && query.getColumn(1).getInt() > 0)
+            throw std::runtime_error("it holds another program's data");
         return found;
     };
-    // A file of another version is refused before anything in it changes.
+    // A file that is not ours is refused before anything in it changes.
     checkedVersion();
     useWriteAheadLog(connection_);
     // Read again under the write lock, so that of two servers that open one file at once only the first

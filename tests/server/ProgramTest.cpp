@@ -1,5 +1,7 @@
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 
 #include "tests/server/ServerFixture.h"
@@ -7,11 +9,24 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 std::string urlOf(const ChildProcess& program) {
     const std::string line = program.readLine();
     return line.substr(line.find("http://127.0.0.1:"));
+}
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+std::string journalModeOf(const std::filesystem::path& file) {
+    return SQLite::Database(file.string(), SQLite::OPEN_READONLY)
+        .execAndGet("PRAGMA journal_mode")
+        .getString();
 }
 
 TEST(Program, KeepsWhatItAcknowledgedWhenKilled) {
@@ -74,6 +89,86 @@ TEST(Program, TwoStartedTogetherOnOneDatabaseBothComeUpAndShareIt) {
             }
             EXPECT_EQ(holder.execAndGet("PRAGMA user_version").getInt(), 2);
         }
+    }
+}
+
+TEST(Program, RefusesADatabaseThatIsNotItsOwnOrCannotBeWrittenWithoutChangingIt) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* complaint;
+        bool readOnly = false;
+    };
+    const auto madeByAnother = [](const char* sql) {
+        return [sql](const std::filesystem::path& file) {
+            SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
+        };
+    };
+    const auto madeByTheServer = [](const char* sql) {
+        return [sql](const std::filesystem::path& file) {
+            { const orlena::server::Server made(file); }
+            SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec(sql);
+        };
+    };
+    for (const Case& kind : std::vector<Case>{
+             {"another program's",
+              madeByAnother("CREATE TABLE invoices (id INTEGER PRIMARY KEY, total INTEGER);"
+                            "INSERT INTO invoices VALUES (1, 500)"),
+              "another program's data"},
+             {"another program's players",
+              madeByAnother("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT);"
+                            "INSERT INTO players VALUES (1, 'ann')"),
+              "another program's data"},
+             {"another program's view alone", madeByAnother("CREATE VIEW greeting AS SELECT 'hello'"),
+              "another program's data"},
+             {"a later version's", madeByTheServer("PRAGMA user_version = 3"), "another version"},
+             {"read-only", madeByTheServer(""), "read-only", true},
+         }) {
+        SCOPED_TRACE(kind.name);
+        const TempFolder folder;
+        const std::filesystem::path database = folder / "server.db";
+        kind.make(database);
+        std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db", database};
+        if (kind.readOnly) {
+            namespace fs = std::filesystem;
+            fs::permissions(database, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            // The folder stays open to all, so that only the file keeps the server from writing.
+            fs::permissions(folder.path(), fs::perms::all);
+            // Root may write any file, so there the server runs as nobody.
+            if (geteuid() == 0)
+                command.insert(command.begin(),
+                               {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        }
+        const std::string journalMode = journalModeOf(database);
+        const std::string bytes = bytesOf(database);
+
+        // Should the server come up, it is stopped at once, so that the file can still be looked at.
+        [&] {
+            ChildProcess program(command);
+            ASSERT_THAT(program.readLine(),
+                        AllOf(HasSubstr("cannot open the database"), HasSubstr(kind.complaint)));
+            EXPECT_EQ(program.readLine(), "");
+            EXPECT_EQ(program.wait(), 1);
+        }();
+        EXPECT_EQ(journalModeOf(database), journalMode);
+        EXPECT_TRUE(bytesOf(database) == bytes) << "the file is as it was";
+    }
+}
+
+TEST(Program, CreatesItsTablesInANewOrEmptyFile) {
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty file" : "new file");
+        const TempFolder folder;
+        const std::filesystem::path database = folder / "server.db";
+        if (empty) std::ofstream{database};
+        {
+            const orlena::server::Server server(database);
+            EXPECT_EQ(Player(server.url(), "ann").finishRun(30).status, 200);
+        }
+        SQLite::Database opened(database.string(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(opened.execAndGet("PRAGMA user_version").getInt(), 2);
+        EXPECT_EQ(opened.execAndGet("SELECT score FROM scores").getInt(), 30);
+        EXPECT_EQ(journalModeOf(database), "wal");
     }
 }
 
