@@ -61,8 +61,20 @@ std::optional<Board> StageTable::playable(int no, std::optional<int> lv) const {
 
 std::optional<Board> StageTable::playableExtra(int no, int size, const RandomInt& random) const {
     const auto pattern = lookup(no);
-    if (!pattern) return std::nullopt;
-    return sealed(makeExtraBoard(*pattern, size, random));
+    if (!pattern || !isPlayablePattern(*pattern, size)) return std::nullopt;
+    return makeExtraBoard(*pattern, size, random);
+}
+
+std::optional<int> StageTable::nextPlayableExtra(int no, int size) const {
+    // Once round, and back to the first, is far enough to have tried every pattern.
+    for (int tried = 0; tried <= this->size(); ++tried) {
+        const auto pattern = lookup(no);
+        if (pattern && isPlayablePattern(*pattern, size)) return no;
+        platform::reportMissing("board", fmt::format("extra {} pattern {}", size, no));
+        // A number below the first goes to the first.
+        no = std::max(stageAfter(no, this->size()), 1);
+    }
+    return std::nullopt;
 }
 
 Board loadStage(platform::Files& files, const StageSelection& selection) {

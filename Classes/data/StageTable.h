@@ -44,8 +44,12 @@ public:
     /// it is solved before the first move.
     std::optional<Board> playable(int no, std::optional<int> lv = std::nullopt) const;
     /// A fresh puzzle from the pattern numbered `no`, on a square of `size`. None when the table lacks the
-    /// pattern or the puzzle is solved before the first move, as when none of its seals lies on the square.
+    /// pattern or a puzzle from it could be solved before the first move, as when none of its seals lies on
+    /// the square. Only then does it draw from `random`.
     std::optional<Board> playableExtra(int no, int size, const RandomInt& random) const;
+    /// The first pattern from `no` on, going round the table as a run does, that `playableExtra` plays on a
+    /// square of `size`. Each one passed over is reported. None when none can be played.
+    std::optional<int> nextPlayableExtra(int no, int size) const;
 
 private:
     StageTable(platform::Files& files, const std::string& name);

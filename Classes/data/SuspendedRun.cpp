@@ -14,11 +14,15 @@ bool SuspendedRun::exists() const {
 
 std::optional<ExtraRun> SuspendedRun::load() const {
     const auto runs = readRows(files_->readArray(path_), [](const platform::Value& row) {
-        // The run goes on counting from these, so a damaged figure must leave room to count in.
-        const auto figure = [&](const char* key) { return std::clamp(row[key].asInt(), 0, 1'000'000'000); };
-        return ExtraRun{figure("stage"), figure("waves"),
+        // The run goes on counting from these, so a damaged figure must leave room to count in. A run rests
+        // after a wave, with a life or more left of those it began with.
+        const auto figure = [&](const char* key, int lowest, int highest) {
+            return std::clamp(row[key].asInt(), lowest, highest);
+        };
+        constexpr int most = 1'000'000'000;
+        return ExtraRun{figure("stage", 0, most), figure("waves", 2, most),
                         std::clamp<int64_t>(row["score"].asInt64(), 0, 1'000'000'000'000'000),
-                        figure("life")};
+                        figure("life", 1, ExtraRun{}.life)};
     });
     return runs.size() == 1 ? std::optional(runs.front()) : std::nullopt;
 }

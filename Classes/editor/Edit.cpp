@@ -1,5 +1,6 @@
 #include "editor/Edit.h"
 
+#include "data/ExtraLimitsTable.h"
 #include "framework/CurrencyHeader.h"
 #include "framework/SceneFlow.h"
 #include "framework/Widgets.h"
@@ -46,7 +47,7 @@ void Edit::createShow() {
     addModeButtons();
     addTalkCorner().makeFleeting(*hudMenu_);
     addSettingsButton(frame::at(0.7, 0.8));
-    addWavePlates();
+    addWavePlates(loadExtraLimits(files(), bridgeData->extraKind()).value_or(ExtraLimits{}));
     addBoardButtons();
     if (inMode(GameMode::NORMAL)) createStage();
     if (inMode(GameMode::TRAINING)) {

@@ -3,11 +3,13 @@
 #include "data/ExtraLimitsTable.h"
 #include "framework/Widgets.h"
 #include "play/Ornaments.h"
+#include "play/StagePreview.h"
 
 namespace orlena {
 namespace {
 
 constexpr TextStyle valueStyle = style::figures(40);
+constexpr TextStyle captionStyle = style::heavy(32, ink::brown);
 
 std::string titleOf(ExtraKind kind) {
     return fmt::format("dirov {0}x{0}{1}{2}", kind.size, kind.difficult == 1 ? " 難関" : "",
@@ -27,10 +29,15 @@ void ExtraStageTips::createData(ExtraKind kind) {
     card.add(label(titleOf(kind), style::heavy(30, ink::ivory).wrapped(590)),
              {.at = card.fraction(0.5, 1) - Vec2{0, 35}});
 
-    const ExtraLimits limits = loadExtraLimits(files(), kind);
-    addLimitRow(limits.time, "s", 0.72);
-    addLimitRow(limits.moves, "", 0.5);
-    card.add(label(fmt::format("{} WAVE毎に減少", limits.wavesPerStep), style::heavy(32, ink::brown)),
+    const auto limits = loadExtraLimits(files(), kind);
+    if (!limits) {
+        // Its waves would not start, so there are no limits to show.
+        card.add(label(cannotBePlayed, captionStyle), {.at = card.fraction(0.5, 0.55)});
+        return;
+    }
+    addLimitRow(limits->time, "s", 0.72);
+    addLimitRow(limits->moves, "", 0.5);
+    card.add(label(fmt::format("{} WAVE毎に減少", limits->wavesPerStep), captionStyle),
              {.at = card.fraction(0.5, 0.34)});
 }
 

@@ -1,6 +1,6 @@
 // The page of one extra board: its best record, and the ways into a run, training and the rankings.
 
-#include "data/StageTable.h"
+#include "data/ExtraLimitsTable.h"
 #include "data/SuspendedRun.h"
 #include "framework/Modal.h"
 #include "framework/Widgets.h"
@@ -121,9 +121,9 @@ void Home::startRun(const ExtraRun& run) {
 void Home::offerToResume(ExtraKind kind, const ExtraRun& run) {
     const auto resume = [this, kind, run](Modal& dialog) {
         dialog.accept(SeCue::RESET);
-        // The play scene goes back from a wave that cannot be drawn, and the run then stays to be resumed.
-        if (StageTable::ofExtra(files(), kind.size).playableExtra(run.stage, kind.size, Kavel::getRand))
-            SuspendedRun(files(), bridgeData->saveDir, kind).remove();
+        // The play scene goes back from a wave that has no limits to play by, and the run then stays to be
+        // taken up. Otherwise it goes on, or, with no pattern left, it ends there and is recorded.
+        if (loadExtraLimits(files(), kind)) SuspendedRun(files(), bridgeData->saveDir, kind).remove();
         startRun(run);
     };
     popIn(Modal::create("rest", 1), hubZ::dialog)->setYes(resume, [this](Modal&) {

@@ -36,8 +36,8 @@ bool Game::init(bool isTutorial, int number, bool startedByStory) {
         bridgeData->select(*selection);
     dataLoad();
     createShow();
-    // A run that has no board to play asks for no rank.
-    if (inMode(GameMode::EXTRA) && !unplayable()) getRankNumber();
+    // A run that has no board to play asks for no rank, unless it ends here and posts its score.
+    if (inMode(GameMode::EXTRA) && (!unplayable() || runOutOfPatterns_)) getRankNumber();
     setUpdating(!inMode(GameMode::NORMAL));
     return true;
 }

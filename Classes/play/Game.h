@@ -32,6 +32,7 @@ protected:
     void reactToMiss() override;
     void createMoveHome(bool withNo) override;
     void onAdReward() override;
+    void onTransitionFinished() override;
 
 private:
     // Setting up, and touches on the board: Game.cpp
@@ -83,13 +84,17 @@ private:
     void scoreWave();
     void loseWave(WaveEnd kind);
     void addWaveButtons();
-    void advanceWave() { bridgeData->setExtraRun(bridgeData->extraRun().next(stageCount_)); }
+    /// On to the next wave, which plays `pattern`.
+    void advanceWave(int pattern) { bridgeData->setExtraRun(bridgeData->extraRun().onTo(pattern)); }
 
     // The end of an extra run: GameExtraRun.cpp
     void extraFinish(bool fromResult);
     RunSummary extraSave();
     void addRunOverButtons(Node& panel);
-    void extraRest();
+    /// Rests the run before the wave that plays `pattern`.
+    void extraRest(int pattern);
+    /// Ends a run that has no pattern left to go on with, as finishing it at a wave's result would.
+    void endRunOutOfPatterns();
 
     bool tutorial = false;
     int tutorialNo = 0;
@@ -106,6 +111,8 @@ private:
     NodePtr resultPanel;
     /// The epilogue that this run has earned.
     std::optional<int> storyUnlock;
+    /// The run has played, but no pattern is left to go on with, so it ends as soon as the scene is in view.
+    bool runOutOfPatterns_ = false;
 };
 
 }  // namespace orlena

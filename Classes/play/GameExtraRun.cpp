@@ -1,5 +1,6 @@
 #include "play/Game.h"
 
+#include "data/StageTable.h"
 #include "data/SuspendedRun.h"
 #include "framework/SceneFlow.h"
 #include "framework/Widgets.h"
@@ -42,6 +43,17 @@ void Game::extraFinish(bool fromResult) {
     panel->run(slideTo(0.5));
 }
 
+void Game::onTransitionFinished() {
+    if (runOutOfPatterns_) return endRunOutOfPatterns();
+    PuzzleLayer::onTransitionFinished();
+}
+
+void Game::endRunOutOfPatterns() {
+    addResultBackdrop();
+    upRanking();
+    extraFinish(false);
+}
+
 void Game::addRunOverButtons(Node& panel) {
     const auto retry = [this] {
         stopPlayVoice(voice::goodWork);
@@ -63,16 +75,19 @@ void Game::addRunOverButtons(Node& panel) {
     };
 
     const auto buttons = panel.add(menu(), {.z = 11});
-    // An epilogue that has just been earned is told on the way home, so that is the only way on.
+    // An epilogue that has just been earned is told on the way home, so that is the only way on. A new run
+    // needs a pattern to play.
+    const bool canRetry = !storyUnlock && StageTable::ofExtra(files(), bridgeData->extraSize)
+                                              .nextPlayableExtra(ExtraRun{}.stage, bridgeData->extraSize);
     addResultButton(*buttons, "res/extra/retry.png", frame::at(0.33, 0.28), 0.5F, retry, SeCue::ORGEL1)
-        ->setVisible(!storyUnlock);
+        ->setVisible(canRetry);
     addResultButton(*buttons, "res/extra/home.png", frame::at(0.67, 0.28), 0.5F, home);
     addResultButton(*buttons, "res/extra/rank2.png", frame::at(0.67, 0.2), 0.34F, ranking, SeCue::ORGEL1);
 }
 
-void Game::extraRest() {
+void Game::extraRest(int pattern) {
     stopMusic();
-    advanceWave();
+    advanceWave(pattern);
     SuspendedRun(files(), bridgeData->saveDir, bridgeData->extraKind())
         .save(bridgeData->extraRun(), standing_.rankNo, currentTime());
     flow::toHub(boardFade);

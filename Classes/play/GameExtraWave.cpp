@@ -1,5 +1,6 @@
 #include "play/Game.h"
 
+#include "data/ExtraLimitsTable.h"
 #include "framework/CurrencyHeader.h"
 #include "framework/SceneFlow.h"
 #include "play/Letters.h"
@@ -24,8 +25,17 @@ constexpr int enoughForToday = 46;
 void Game::createExtraShow() {
     addExtraSurroundings();
     addSettingsButton(frame::at(0.7, 0.8));
-    createEndlessStage();
-    addWavePlates();
+    // A wave without limits to play by does not start, and then nothing of the run changes.
+    const auto limits = loadExtraLimits(files(), bridgeData->extraKind());
+    if (limits) {
+        createEndlessStage();
+    } else {
+        addBoard(std::nullopt);
+    }
+    runOutOfPatterns_ = limits && unplayable() && bridgeData->extraRun().hasPlayed();
+    // Such a run stands before a wave that it will never play, and that is not recorded.
+    if (runOutOfPatterns_) --bridgeData->waves;
+    addWavePlates(limits.value_or(ExtraLimits{}));
     rankPlate_ =
         add(RankPlate::create(), {.at = frame::at(0, 0.924), .anchor = Anchor::left, .scale = 0.5, .z = 3});
     runHeader_ =
@@ -55,10 +65,11 @@ void Game::createTrainingShow() {
         stopPlayVoice(voice::onceMore);
         flow::toPlay(boardFade);
     });
-    addHudButton("res/game/next.png", {.at = frame::at(0.87, 0.91), .scale = 0.27}, [this] {
-        advanceWave();
+    const auto onward = nextPattern();
+    addHudButton("res/game/next.png", {.at = frame::at(0.87, 0.91), .scale = 0.27}, [this, onward] {
+        advanceWave(*onward);
         flow::toPlay(boardFade);
-    });
+    })->setVisible(onward.has_value());
 }
 
 void Game::update(float seconds) {
@@ -108,7 +119,9 @@ void Game::loseWave(WaveEnd kind) {
 void Game::addWaveButtons() {
     constexpr double row = 0.27;
     Menu* buttons = resultPanel->add(menu(), {.z = 11}).get();
-    const bool runOver = bridgeData->life <= 0;
+    // Without a pattern left to go on with, the run is over too.
+    const auto onward = nextPattern();
+    const bool runOver = bridgeData->life <= 0 || !onward;
 
     addResultButton(*buttons, "res/extra/finish2.png", frame::at(runOver ? 0.5 : 0.15, row),
                     runOver ? 1 : 0.5F, [this, buttons] {
@@ -120,15 +133,15 @@ void Game::addWaveButtons() {
                     });
     if (runOver) return;
 
-    addResultButton(*buttons, "res/game/next.png", frame::at(0.5, row), 0.5F, [this] {
+    addResultButton(*buttons, "res/game/next.png", frame::at(0.5, row), 0.5F, [this, pattern = *onward] {
         sayOnward();
-        advanceWave();
+        advanceWave(pattern);
         flow::toPlay(boardFade);
     });
-    const auto askToRest = [this] {
-        const auto rest = [this](Modal& self) {
+    const auto askToRest = [this, pattern = *onward] {
+        const auto rest = [this, pattern](Modal& self) {
             self.accept(SeCue::RESET);
-            extraRest();
+            extraRest(pattern);
         };
         stopPlayVoice(voice::goodWork);
         popIn(Modal::create("game", dialog::rest), 13)->setYes(rest, voice::neverMind, voice::neverMind);

@@ -63,6 +63,7 @@ void Game::result() {
         buttons.home->setVisible(true);
         buttons.list->setVisible(true);
     }
+    if (!story && !nextPattern()) buttons.next->setVisible(false);
 }
 
 int Game::dataSave() {
@@ -90,7 +91,9 @@ bool Game::stageNextCheck(int count) const {
 }
 
 void Game::advanceStage() {
-    bridgeData->stage = stageAfter(bridgeData->stage, stageCount_);
+    // Training offers to go on only where a pattern is left.
+    bridgeData->stage = inMode(GameMode::NORMAL) ? stageAfter(bridgeData->stage, stageCount_)
+                                                 : nextPattern().value_or(bridgeData->stage);
 }
 
 bool Game::stagePlayable(int stage) const {

@@ -52,10 +52,15 @@ void PuzzleLayer::addBoard(const std::optional<Board>& board) {
 std::optional<Board> PuzzleLayer::drawExtraBoard() {
     const StageTable patterns = StageTable::ofExtra(files(), bridgeData->extraSize);
     stageCount_ = patterns.size();
-    auto board = patterns.playableExtra(bridgeData->stage, bridgeData->extraSize, Kavel::getRand);
-    if (!board)
-        reportMissing("board", fmt::format("extra {} pattern {}", bridgeData->extraSize, bridgeData->stage));
-    return board;
+    const auto pattern = patterns.nextPlayableExtra(bridgeData->stage, bridgeData->extraSize);
+    if (!pattern) return std::nullopt;
+    bridgeData->stage = *pattern;
+    return patterns.playableExtra(*pattern, bridgeData->extraSize, Kavel::getRand);
+}
+
+std::optional<int> PuzzleLayer::nextPattern() const {
+    const StageTable patterns = StageTable::ofExtra(files(), bridgeData->extraSize);
+    return patterns.nextPlayableExtra(stageAfter(bridgeData->stage, patterns.size()), bridgeData->extraSize);
 }
 
 int PuzzleLayer::chosenNumber() const {

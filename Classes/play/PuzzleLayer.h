@@ -100,9 +100,12 @@ protected:
     /// Without a board, or when its tiles cannot be made, the scene is over before it starts: it shows no
     /// banner, takes no input and goes back to the hub as soon as it is in view.
     void addBoard(const std::optional<Board>& board);
-    /// The extra pattern that `BridgeData` selects, with a freshly drawn answer. None, and reported, when
-    /// there is no such pattern to play.
+    /// A fresh puzzle from the extra pattern that `BridgeData` selects, or from the next one that can be
+    /// played, which it then selects. None when no pattern can be played. Those that cannot are reported.
     std::optional<Board> drawExtraBoard();
+    /// The pattern that comes after the one selected, passing over those that cannot be played. None when
+    /// no pattern can be played.
+    std::optional<int> nextPattern() const;
     /// There was no board to play, and the scene is on its way back.
     bool unplayable() const { return unplayable_; }
     Board board() const { return boardArea->board(); }
@@ -128,8 +131,8 @@ protected:
 
     // The extra mode: PuzzleWave.cpp
 
-    /// Reads the wave's limits, and shows them on the timer and the moves plate.
-    void addWavePlates();
+    /// Shows the wave's limits on the timer and the moves plate.
+    void addWavePlates(const ExtraLimits& limits);
     void addMovesPlate(int moves);
     /// Returns whether the time is up.
     bool runClock(float seconds);

@@ -1,6 +1,5 @@
 #include "play/PuzzleLayer.h"
 
-#include "data/ExtraLimitsTable.h"
 #include "framework/Widgets.h"
 #include "play/TimerPlate.h"
 
@@ -12,8 +11,7 @@ constexpr std::array guideFaces{2, 3, 7};
 
 }  // namespace
 
-void PuzzleLayer::addWavePlates() {
-    const ExtraLimits limits = loadExtraLimits(files(), bridgeData->extraKind());
+void PuzzleLayer::addWavePlates(const ExtraLimits& limits) {
     timeLimit = static_cast<float>(limits.timeLimit(bridgeData->waves));
     movesLimit = limits.movesLimit(bridgeData->waves);
     showFace(*guideCharacter, guideFaces.front());

@@ -1,5 +1,7 @@
 #include "rules/ExtraBoard.h"
 
+#include <utility>
+
 namespace orlena {
 
 ExtraRotation ExtraRotation::draw(const RandomInt& random) {
@@ -14,7 +16,10 @@ GridPos ExtraRotation::changePoint(GridPos pos, int last) const {
 }
 
 Board makeExtraBoard(const BoardStrings& pattern, int size, const RandomInt& random) {
-    const auto rotation = ExtraRotation::draw(random);
+    return layExtraBoard(pattern, size, ExtraRotation::draw(random), random);
+}
+
+Board layExtraBoard(const BoardStrings& pattern, int size, ExtraRotation rotation, const RandomInt& random) {
     const auto placesOf = [&](const std::string& chunks) {
         auto places = decodePlaces(chunks);
         std::erase_if(places, [size](GridPos pos) { return pos.x >= size || pos.y >= size; });
@@ -30,6 +35,17 @@ Board makeExtraBoard(const BoardStrings& pattern, int size, const RandomInt& ran
     board.fitTargets();
     board.clearNumbers();
     return board;
+}
+
+bool isPlayablePattern(const BoardStrings& pattern, int size) {
+    // A seal asks for nothing only when no number of the answer lies beside it, whatever the numbers are.
+    const RandomInt lowest = [](int low, int) { return low; };
+    for (int turns = 0; turns < 4; ++turns) {
+        for (const auto& [rows, columns] : {std::pair{false, false}, {true, false}, {false, true}}) {
+            if (layExtraBoard(pattern, size, {turns, rows, columns}, lowest).isSolved()) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace orlena

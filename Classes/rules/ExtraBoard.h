@@ -30,5 +30,12 @@ inline constexpr int extraLevel = 3;
 /// A fresh puzzle from a pattern, whose `target` and `answer` name places only: the pattern is turned and
 /// mirrored, the answer's numbers are drawn, and the targets follow from them.
 Board makeExtraBoard(const BoardStrings& pattern, int size, const RandomInt& random);
+/// The same, laid down as `rotation` says.
+Board layExtraBoard(const BoardStrings& pattern, int size, ExtraRotation rotation, const RandomInt& random);
+
+/// Whether every puzzle that the pattern can give leaves a seal to meet. The cell string is not turned
+/// with the places, so a laying may put an answer on a cell that takes no number, and that may leave a seal
+/// with nothing to ask for.
+bool isPlayablePattern(const BoardStrings& pattern, int size);
 
 }  // namespace orlena

@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "rules/Progression.h"
-
 namespace orlena {
 namespace {
 
@@ -16,8 +14,12 @@ constexpr int mostPenalisedMagics = 5;
 
 }  // namespace
 
-ExtraRun ExtraRun::next(int patternCount) const {
-    return {stageAfter(stage, patternCount), waves + 1, score, life};
+bool ExtraLimits::playable() const {
+    const auto fits = [](const ShrinkingLimit& limit) {
+        return limit.first >= 1 && limit.first <= most && limit.lowest >= 1 && limit.lowest <= most &&
+               limit.decrease >= 0 && limit.decrease <= most;
+    };
+    return wavesPerStep >= 0 && fits(time) && fits(moves);
 }
 
 int ExtraLimits::limitAt(const ShrinkingLimit& limit, int waves) const {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "rules/Progression.h"
+
 namespace orlena {
 
 /// Where an extra run stands between two waves. The defaults are those of a fresh run.
@@ -12,7 +14,11 @@ struct ExtraRun {
     int life = 3;
 
     /// The run one wave on, with `patternCount` patterns to go round.
-    ExtraRun next(int patternCount) const;
+    ExtraRun next(int patternCount) const { return onTo(stageAfter(stage, patternCount)); }
+    /// The run one wave on, at the pattern `pattern`.
+    ExtraRun onTo(int pattern) const { return {pattern, waves + 1, score, life}; }
+    /// A run rests, or goes on, only after a wave.
+    bool hasPlayed() const { return waves > 1; }
 
     bool operator==(const ExtraRun&) const = default;
 };
@@ -30,6 +36,12 @@ struct ExtraLimits {
     int wavesPerStep = 0;
     ShrinkingLimit time;  ///< in seconds
     ShrinkingLimit moves;
+
+    /// The most seconds or moves that a wave may have, or lose at a step: as much as the plates show.
+    static constexpr int most = 999;
+
+    /// Whether every wave has time and moves to play with.
+    bool playable() const;
 
     /// Waves count from 1.
     int timeLimit(int waves) const { return limitAt(time, waves); }

@@ -16,8 +16,9 @@ void log(std::string_view tag, fmt::format_string<Args...> format, Args&&... arg
     logLine(tag, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Notes that an asset (`kind` is "picture", "table", "cue", "animation", "font", "glyph", or "board" for an
-/// entry of a table) was asked for and is absent or damaged. Each is logged once. Main thread only.
+/// Notes that an asset (`kind` is "picture", "table", "cue", "animation", "font", "glyph", or "board" or
+/// "limits" for an entry of a table) was asked for and is absent or damaged. Each is logged once. Main thread
+/// only.
 void reportMissing(std::string_view kind, std::string_view name);
 
 /// Everything reported since `forgetMissing`, as "kind name", sorted.

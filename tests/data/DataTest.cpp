@@ -14,6 +14,7 @@ namespace {
 
 using platform::Array;
 using platform::Dictionary;
+using platform::Value;
 using testing::ElementsAre;
 using testing::Field;
 
@@ -57,7 +58,7 @@ TEST_F(Data, TheLastMatchingEntryInPlayIsTheStage) {
     EXPECT_FALSE(StageTable::chapterExists(files, 3));
 }
 
-TEST_F(Data, ChaptersAndLimitsHaveDefaultsWhenMissing) {
+TEST_F(Data, ChaptersHaveDefaultsAndLimitsAreThoseThatLeaveSomethingToPlayWith) {
     const auto chapter = [](int no, int clear) { return Dictionary{{"no", no}, {"clear", clear}}; };
     write("stage/list.plist", {chapter(1, 6), chapter(2, 15), chapter(3, 9), chapter(3, 20)});
     const ChapterList list(files);
@@ -65,20 +66,37 @@ TEST_F(Data, ChaptersAndLimitsHaveDefaultsWhenMissing) {
     EXPECT_EQ(list.neededStages(4), 30);
     EXPECT_THAT(list.open({.progress = 6}), ElementsAre(Field(&Chapter::no, 2), Field(&Chapter::no, 1)));
 
-    write("stage/extra/extra.plist", {Dictionary{{"no", 4},
-                                                 {"special", 1},
-                                                 {"floor", 2},
-                                                 {"time", 60},
-                                                 {"time_dec", 5},
-                                                 {"min_time", 52},
-                                                 {"moves", 20},
-                                                 {"moves_dec", 3},
-                                                 {"min_moves", 15}}});
-    const ExtraLimits limits = loadExtraLimits(files, {4, 0, 1});
-    EXPECT_THAT(
-        (std::array{limits.timeLimit(3), limits.timeLimit(5), limits.movesLimit(3), limits.movesLimit(5)}),
-        ElementsAre(55, 52, 17, 15));
-    EXPECT_EQ(loadExtraLimits(files, {4, 1, 0}).timeLimit(1), 0);
+    // Each kind's row is the first, with one value changed, or none changed.
+    const Dictionary sound{{"no", 4},     {"special", 1},   {"floor", 2},
+                           {"time", 60},  {"time_dec", 5},  {"min_time", 52},
+                           {"moves", 20}, {"moves_dec", 3}, {"min_moves", "15"}};
+    const auto changed = [&](ExtraKind kind, const char* key, std::optional<Value> value) {
+        Dictionary row = sound;
+        row["no"] = kind.size, row["difficult"] = kind.difficult, row["special"] = kind.special;
+        value ? void(row[key] = *value) : void(row.erase(key));
+        return row;
+    };
+    const std::tuple<ExtraKind, const char*, std::optional<Value>> damages[] = {
+        {{3, 0, 0}, "time", 0},
+        {{3, 0, 1}, "min_moves", std::nullopt},
+        {{3, 1, 0}, "moves", "many"},
+        {{3, 1, 1}, "time_dec", -1},
+        {{5, 0, 0}, "min_time", 1000},
+        {{5, 0, 1}, "floor", -2},
+        {{6, 0, 0}, "time", ExtraLimits::most}};
+    Array rows{sound};
+    for (const auto& [kind, key, value] : damages) rows.emplace_back(changed(kind, key, value));
+    write("stage/extra/extra.plist", rows);
+
+    const auto limits = loadExtraLimits(files, {4, 0, 1});
+    ASSERT_TRUE(limits);
+    EXPECT_THAT((std::array{limits->timeLimit(3), limits->timeLimit(5), limits->movesLimit(3),
+                            limits->movesLimit(5)}),
+                ElementsAre(55, 52, 17, 15));
+    EXPECT_FALSE(loadExtraLimits(files, {4, 1, 0})) << "a kind that the table lacks";
+    for (const auto& [kind, key, value] : damages) {
+        EXPECT_EQ(loadExtraLimits(files, kind).has_value(), kind.size == 6) << kind.serial() << " " << key;
+    }
 }
 
 TEST_F(Data, AStageKeepsItsBestClearThroughWorseOnesAndSkips) {
@@ -149,6 +167,13 @@ TEST_F(Data, ARestedRunComesBackAsItWas) {
                                                          {"ranking", "17"},
                                                          {"day", "2026.03.07"}}}));
     EXPECT_EQ(rest.load(), run);
+
+    // Figures out of range come back as the nearest that a rested run can have.
+    for (const auto& [life, lives] : {std::pair{"0", 1}, {"7", 3}}) {
+        write("save/r600.plist",
+              {Dictionary{{"stage", "-3"}, {"waves", "1"}, {"score", "-9"}, {"life", life}}});
+        EXPECT_EQ(rest.load(), (ExtraRun{0, 2, 0, lives}));
+    }
 
     write("save/r600.plist", {Dictionary{}, Dictionary{}});
     EXPECT_TRUE(rest.exists());

@@ -2,8 +2,10 @@
 #include "data/StageTable.h"
 #include "framework/SceneFlow.h"
 #include "hub/ExtraStageTips.h"
+#include "platform/base/Log.h"
 #include "play/Pause.h"
 #include "play/StageList.h"
+#include "play/StagePreview.h"
 #include "tests/framework/BlankScreenTest.h"
 
 namespace orlena {
@@ -35,7 +37,7 @@ TEST_F(LimitsCard, ShowsTheLimitsOfItsOwnKind) {
     startBlank();
     open(ExtraStageTips::create(7, 1, 1)).setOk(note("ok"));
     shot("limits");
-    const auto [waves, time, moves] = loadExtraLimits(files(), {7, 1, 1});
+    const auto [waves, time, moves] = loadExtraLimits(files(), {7, 1, 1}).value();
     using std::to_string;
     EXPECT_THAT(texts(),
                 ElementsAre("dirov 7x7 難関 特殊", to_string(time.first) + "s", to_string(time.decrease),
@@ -45,8 +47,12 @@ TEST_F(LimitsCard, ShowsTheLimitsOfItsOwnKind) {
     wait(0.5);
     EXPECT_THAT(takeEvents(), ElementsAre("ok"));
 
+    // A kind that has no limits to play by shows none.
     open(ExtraStageTips::create(9, 0, 0));
-    EXPECT_THAT(texts(), ElementsAre("dirov 9x9", "0s", "0", "0s", "0", "0", "0", "0 WAVE毎に減少"));
+    shot("limits-none");
+    EXPECT_THAT(texts(), ElementsAre("dirov 9x9", cannotBePlayed));
+    EXPECT_THAT(platform::missingAssets(), ElementsAre("limits extra 900"));
+    platform::forgetMissing();
 }
 
 /// Stage 2-7 is being played. Stages 1 to 3 were cleared under the model answer, cleared, and skipped.

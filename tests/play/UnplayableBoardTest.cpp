@@ -1,9 +1,6 @@
 #include "data/StageTable.h"
 #include "platform/base/Log.h"
-#include "tests/hub/HubTest.h"
 #include "tests/play/GameTest.h"
-#include "tests/support/AssetCopy.h"
-#include "tests/support/FakeServer.h"
 
 namespace orlena {
 namespace {
@@ -101,94 +98,6 @@ TEST_F(UnplayableBoard, TheResultOffersNoNextStageThatCannotBePlayedAndASkipGoes
     EXPECT_EQ(lastRecord(2)["no"].asInt(), 4) << "the skip still counts";
     EXPECT_EQ(setting("can").asInt(), 0);
     EXPECT_THAT(missingAssets(), IsEmpty()) << "stage 5 was never started";
-}
-
-/// A 3×3 run begun from the bookshelf, with a server that ranks every score and takes every run.
-class UnplayableExtra : public HubTest {
-protected:
-    void startRun(Launch launch) {
-        server.answer("getRankNumber", R"({"rank":1,"next":10})");
-        server.answer("setRanking", "{}");
-        launch.server = server.url();
-        launch.settings.insert({{"coin", 7}, {"candle", 2}, {"can", 1}});
-        enterHub(10, launch);
-        goTo(Room::library);
-        press("res/library/4-3.png");
-        press("res/extra/s3.png");
-        tapPicture("res/extra/start/1.png");
-        waitUntil([] { return scene() == "Game"; });
-    }
-
-    /// A table of 3×3 patterns that has pattern 2 and no other, for a run that begins with pattern 1.
-    static Array withoutPatternOne() {
-        const BoardStrings second = StageTable::ofExtra(files(), 3).find(2);
-        return {Dictionary{{"sts", 1},
-                           {"No", 2},
-                           {"stage", second.stage},
-                           {"target", second.target},
-                           {"answer", second.answer}}};
-    }
-
-    FakeServer server;
-};
-
-TEST_F(UnplayableExtra, ARestedRunWhoseWaveCannotBeDrawnStaysToBeResumed) {
-    const Dictionary rested{{"stage", "1"}, {"score", "1234"}, {"waves", "5"}, {"life", "2"}};
-    enterHub(10, {.files = {{"save/r300.plist", {rested}}},
-                  .prepare = [] { replaceTable("stage/extra/3.plist", withoutPatternOne()); },
-                  .server = server.url()});
-    goTo(Room::library);
-    press("res/library/4-3.png");
-    press("res/extra/s3.png");
-    press("res/extra/start/2.png");
-    tapText("はい");
-    waitUntil([] { return !missingAssets().empty(); });
-    waitForScene("Home");
-    EXPECT_THAT(missingAssets(), ElementsAre("board extra 3 pattern 1"));
-    forgetMissing();
-    EXPECT_EQ(savedFile("save/r300.plist"), Value(Array{rested}));
-}
-
-TEST_F(UnplayableExtra, AWaveWithoutItsPatternGoesBackAndScoresNothing) {
-    AssetCopy damaged;
-    damaged.replace("stage/extra/3.plist", "\x9f\x03plist?\xff\x00\x17 not a table");
-    struct Case {
-        const char* what;
-        std::vector<std::string> missing;
-        Launch launch;
-    };
-    const Case cases[] = {
-        {"a damaged table",
-         {"board extra 3 pattern 1", "table stage/extra/3.plist"},
-         {.assets = damaged.path()}},
-        {"a table without the pattern",
-         {"board extra 3 pattern 1"},
-         {.prepare = [] { replaceTable("stage/extra/3.plist", withoutPatternOne()); }}},
-        {"a pattern without a seal",
-         {"board extra 3 pattern 1"},
-         {.prepare =
-              [] {
-                  Dictionary row{{"sts", 1}, {"No", 1}, {"stage", std::string(49, 'a')}, {"answer", "0011"}};
-                  replaceTable("stage/extra/3.plist", {row});
-              }}},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
-        startRun(test.launch);
-        wait(1.15);
-        shot("extra-unplayable");
-        waitForScene("Home");
-
-        EXPECT_THAT(missingAssets(), testing::ElementsAreArray(test.missing));
-        forgetMissing();
-        EXPECT_THAT(files().listFiles("save"), IsEmpty());
-        EXPECT_EQ(setting("coin").asInt(), 7);
-        EXPECT_EQ(setting("candle").asInt(), 2);
-        EXPECT_EQ(setting("can").asInt(), 1);
-        EXPECT_THAT(server.take("getRankNumber"), IsEmpty());
-        EXPECT_THAT(server.take("setRanking"), IsEmpty());
-        quit();
-    }
 }
 
 }  // namespace

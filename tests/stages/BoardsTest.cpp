@@ -190,8 +190,8 @@ TEST_F(Boards, ExtraPatternsAreSoundAndTheirLimitsFair) {
         for (int number = 1; number <= table.size(); ++number) {
             SCOPED_TRACE("pattern " + std::to_string(number));
             const BoardStrings pattern = table.find(number);
+            EXPECT_TRUE(isPlayablePattern(pattern, kind.size));
             Board board = makeExtraBoard(pattern, kind.size, lowest);
-            EXPECT_FALSE(board.isSolved());
             EXPECT_EQ(board.answerCount(), std::ssize(pattern.answer) / 2);
             for (const GridPos pos : wholeGrid) {
                 const bool inSquare = pos.x < kind.size && pos.y < kind.size;
@@ -204,7 +204,7 @@ TEST_F(Boards, ExtraPatternsAreSoundAndTheirLimitsFair) {
             largestAnswer = std::max(largestAnswer, board.answerCount());
         }
 
-        const ExtraLimits limits = loadExtraLimits(files, kind);
+        const ExtraLimits limits = loadExtraLimits(files, kind).value();
         EXPECT_GT(limits.moves.lowest, largestAnswer);
         EXPECT_GE(limits.time.lowest, 1.5 * largestAnswer);
         EXPECT_GT(limits.timeLimit(1), limits.timeLimit(100));

@@ -15,20 +15,25 @@ public:
 
     /// Writes `bytes` in the place of the asset `name`, which need not exist, leaving the real one alone.
     void replace(const std::filesystem::path& name, std::string_view bytes) const {
+        remove(name);
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    }
+
+    /// Takes the asset `name` away, leaving the real one alone.
+    void remove(const std::filesystem::path& name) const {
         std::filesystem::path folder;
         for (const auto& part : name.parent_path()) {
             folder /= part;
             const auto here = folder_ / folder;
             if (is_symlink(here)) {
-                remove(here);
+                std::filesystem::remove(here);
                 create_directory(here);
                 linkContents(folder);
             } else if (!exists(here)) {
                 create_directory(here);
             }
         }
-        remove(folder_ / name);
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+        std::filesystem::remove(folder_ / name);
     }
 
 private:
