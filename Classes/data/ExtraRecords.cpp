@@ -1,5 +1,7 @@
 #include "data/ExtraRecords.h"
 
+#include <algorithm>
+
 #include "data/LocalDate.h"
 #include "data/Rows.h"
 
@@ -9,7 +11,9 @@ namespace {
 constexpr size_t mostRecords = 20;
 
 ExtraRecord readRecord(const platform::Value& row) {
-    return {row["score"].asInt64(), row["waves"].asInt(), row["day"].asString(), row["ranking"].asInt64()};
+    // A run counts up from nothing, so a figure below that is damage, and would throw out the totals.
+    const auto figure = [&](const char* key) { return std::max<int64_t>(row[key].asInt64(), 0); };
+    return {figure("score"), std::max(row["waves"].asInt(), 0), row["day"].asString(), figure("ranking")};
 }
 
 platform::Dictionary writeRecord(const ExtraRecord& record) {

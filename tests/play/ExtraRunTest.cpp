@@ -1,6 +1,8 @@
 #include <httplib.h>
 
+#include "data/StageTable.h"
 #include "data/SuspendedRun.h"
+#include "platform/base/Log.h"
 #include "tests/play/GameTest.h"
 #include "tests/support/FakeServer.h"
 
@@ -198,6 +200,45 @@ TEST_F(Extra, TheRankPlateFitsOrIgnoresWhatTheServerSays) {
         shot(fmt::format("extra-{}", size++));
         EXPECT_TRUE(hasText(shown)) << reply;
     }
+}
+
+TEST_F(Extra, AWaveWithNoPatternLeftOffersOnlyTheFinishAndTrainingNoWayOn) {
+    // The one pattern that can be played is numbered past the length of its table, so that no way round leads
+    // back to it.
+    const auto onlyPatternFive = [] {
+        const StageTable shipped = StageTable::ofExtra(files(), 3);
+        const auto row = [&](int no, const char* target) {
+            const BoardStrings pattern = shipped.find(no);
+            return Dictionary{{"sts", 1},
+                              {"No", no},
+                              {"stage", pattern.stage},
+                              {"target", target != nullptr ? target : pattern.target},
+                              {"answer", pattern.answer}};
+        };
+        replaceTable("stage/extra/3.plist", {row(1, ""), row(5, nullptr)});
+    };
+    startRun(3, {.stage = 5}, {.prepare = onlyPatternFive});
+    solveBoard();
+    wait(1.5);
+    shot("wave-none-left");
+    EXPECT_FALSE(hasPicture("res/game/next.png"));
+    EXPECT_FALSE(hasPicture("res/extra/rest.png"));
+    tapPicture("res/extra/finish2.png");
+    wait(2);
+    EXPECT_THAT(records(3), testing::SizeIs(1));
+    EXPECT_THAT(ranking->posts(), testing::SizeIs(1));
+    const std::vector<std::string> passedOver{"board extra 3 pattern 1", "board extra 3 pattern 2"};
+    EXPECT_EQ(platform::missingAssets(), passedOver);
+    platform::forgetMissing();
+
+    startExtra(GameMode::TRAINING, 3, {.stage = 5}, {.prepare = onlyPatternFive});
+    EXPECT_FALSE(hasPicture("res/game/next.png"));
+    solveBoard();
+    wait(1.5);
+    EXPECT_FALSE(hasPicture("res/game/next.png"));
+    EXPECT_TRUE(hasPicture("res/game/retry.png"));
+    EXPECT_EQ(platform::missingAssets(), passedOver);
+    platform::forgetMissing();
 }
 
 TEST_F(Extra, TrainingHasNoLimitsAndPaysAndStoresNothing) {

@@ -33,6 +33,10 @@ enum class Leaves {
     noLimits,
     /// Only the tips read the table.
     theTips,
+    /// The rested run of the size's plain kind is gone, or comes back as the nearest run that can rest.
+    theRest,
+    /// Only the records that a run can have are left of the size's plain kind.
+    theRecords,
 };
 
 std::string bytesOf(const std::filesystem::path& name) {
@@ -81,12 +85,19 @@ std::string randomBytes(std::size_t count) {
 
 struct Damage {
     std::string what;
+    /// An asset, or a save when it begins with "save/".
     std::filesystem::path table;
     /// Its bytes; none takes the table away.
     std::optional<std::string> bytes;
     Leaves leaves;
     int size = 3;
+
+    bool isSave() const { return *table.begin() == "save"; }
 };
+
+std::string plist(Array rows) {
+    return platform::formatPropertyList(Value(std::move(rows)));
+}
 
 /// Missing, cut short and random bytes, for the whole table.
 std::vector<Damage> wholeTable(const std::filesystem::path& table, Leaves leaves, int size) {
@@ -138,6 +149,23 @@ std::vector<Damage> everyDamage() {
          {"a lowest time out of range", "stage/extra/extra.plist",
           plainLimits(3, [](Dictionary& row) { row["min_time"] = 100000; }), Leaves::noLimits, 3}});
 
+    // The saves of a run, which only the game writes.
+    const std::string rest =
+        plist({Dictionary{{"stage", "3"}, {"score", "1234"}, {"waves", "5"}, {"life", "2"}}});
+    const std::string records = plist({Dictionary{{"score", "1234"}, {"waves", "3"}}});
+    add({{"cut short", "save/r300.plist", rest.substr(0, rest.size() / 2), Leaves::theRest},
+         {"random bytes", "save/r300.plist", randomBytes(rest.size()), Leaves::theRest},
+         {"its row missing", "save/r300.plist", plist({}), Leaves::theRest},
+         {"figures out of range", "save/r300.plist",
+          plist({Dictionary{{"stage", "99"}, {"score", "-5"}, {"waves", "0"}, {"life", "-1"}}}),
+          Leaves::theRest},
+         {"cut short", "save/300.plist", records.substr(0, records.size() / 2), Leaves::theRecords},
+         {"random bytes", "save/300.plist", randomBytes(records.size()), Leaves::theRecords},
+         {"figures out of range", "save/300.plist",
+          plist({Dictionary{{"score", "-50"}, {"waves", "-3"}, {"ranking", "-1"}},
+                 Dictionary{{"score", "1234"}}}),
+          Leaves::theRecords}});
+
     for (const char* table : {"res/extra/tips/tp2.plist", "res/extra/world/score.plist"}) {
         add(wholeTable(table, Leaves::theTips, 3));
         add({{"a field out of range", table,
@@ -162,7 +190,11 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
             std::filesystem::remove_all(entry);
         assets.emplace();
-        damage.bytes ? assets->replace(damage.table, *damage.bytes) : assets->remove(damage.table);
+        if (damage.isSave()) {
+            writeFile(damage.table, damage.bytes.value());
+        } else {
+            damage.bytes ? assets->replace(damage.table, *damage.bytes) : assets->remove(damage.table);
+        }
         server.take("getRankNumber");
         server.take("setRanking");
     }
@@ -368,6 +400,35 @@ TEST_F(ExtraTables, EachDamageIsPassedOverOrStopsTheWaveBeforeItCounts) {
                 open(damage, {.files = {{saved(""), {record("1234", "3")}}}});
                 readRulesAndRanking(false);
                 EXPECT_THAT(takeReported(), Contains(fmt::format("limits extra {}00", size)));
+                break;
+            }
+            case Leaves::theRest: {
+                // A rest that cannot be read leaves room for a new run; one out of range goes on from the
+                // first pattern, the second wave at least and one life at least.
+                open(damage);
+                const bool readable = rested(size).has_value();
+                EXPECT_EQ(readable, damage.what == "figures out of range");
+                if (readable) {
+                    resume();
+                } else {
+                    tapPicture("res/extra/start/1.png");
+                }
+                waitForBoard();
+                EXPECT_EQ(run(), readable ? (ExtraRun{1, 2, 0, 1}) : ExtraRun{});
+                EXPECT_EQ(files().exists(saved("r")), damage.what == "its row missing")
+                    << "a rest left as it was";
+                break;
+            }
+            case Leaves::theRecords: {
+                // What cannot be read is no record. A figure below 0 is 0.
+                open(damage);
+                const bool readable = damage.what == "figures out of range";
+                EXPECT_EQ(hasPicture("res/extra/rank2.png"), readable);
+                if (readable) {
+                    press("res/extra/rank2.png");
+                    EXPECT_TRUE(hasText("1234"));
+                    EXPECT_FALSE(hasTextContaining("-"));
+                }
                 break;
             }
             case Leaves::theTips: {
