@@ -8,8 +8,8 @@
 
 namespace orlena {
 
-/// The limits of one extra kind. None, and reported, when the table lacks them or they leave a wave nothing
-/// to play with: a kind without them cannot be played.
+/// The limits of one extra kind. None, and reported, when the table lacks them or they are not
+/// `ExtraLimits::playable`: a kind without them starts no wave.
 std::optional<ExtraLimits> loadExtraLimits(platform::Files& files, ExtraKind kind);
 
 }  // namespace orlena

@@ -65,14 +65,24 @@ std::optional<Board> StageTable::playableExtra(int no, int size, const RandomInt
     return makeExtraBoard(*pattern, size, random);
 }
 
+int StageTable::extraAfter(int no) const {
+    int later = 0;
+    int lowest = 0;
+    for (const StageEntry& entry : entries_) {
+        if (entry.no < 1) continue;
+        if (entry.no > no && (later == 0 || entry.no < later)) later = entry.no;
+        if (lowest == 0 || entry.no < lowest) lowest = entry.no;
+    }
+    return later != 0 ? later : std::max(lowest, 1);
+}
+
 std::optional<int> StageTable::nextPlayableExtra(int no, int size) const {
-    // Once round, and back to the first, is far enough to have tried every pattern.
+    // Once round, and back to where it began, is far enough to have tried every pattern.
     for (int tried = 0; tried <= this->size(); ++tried) {
         const auto pattern = lookup(no);
         if (pattern && isPlayablePattern(*pattern, size)) return no;
         platform::reportMissing("board", fmt::format("extra {} pattern {}", size, no));
-        // A number below the first goes to the first.
-        no = std::max(stageAfter(no, this->size()), 1);
+        no = extraAfter(no);
     }
     return std::nullopt;
 }

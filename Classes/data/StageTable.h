@@ -44,9 +44,12 @@ public:
     /// it is solved before the first move.
     std::optional<Board> playable(int no, std::optional<int> lv = std::nullopt) const;
     /// A fresh puzzle from the pattern numbered `no`, on a square of `size`. None when the table lacks the
-    /// pattern or a puzzle from it could be solved before the first move, as when none of its seals lies on
-    /// the square. Only then does it draw from `random`.
+    /// pattern or a puzzle from it could not be played, as when none of its seals lies on the square. It
+    /// draws from `random` only for a puzzle that it gives.
     std::optional<Board> playableExtra(int no, int size, const RandomInt& random) const;
+    /// The pattern that a run plays after the one numbered `no`: the next higher number in the table, or
+    /// else the lowest from 1. So a run goes round a table that lacks some numbers.
+    int extraAfter(int no) const;
     /// The first pattern from `no` on, going round the table as a run does, that `playableExtra` plays on a
     /// square of `size`. Each one passed over is reported. None when none can be played.
     std::optional<int> nextPlayableExtra(int no, int size) const;

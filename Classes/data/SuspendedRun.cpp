@@ -14,17 +14,19 @@ bool SuspendedRun::exists() const {
 
 std::optional<ExtraRun> SuspendedRun::load() const {
     const auto runs = readRows(files_->readArray(path_), [](const platform::Value& row) {
-        // The run goes on counting from these, so a damaged figure must leave room to count in. A run rests
-        // after a wave, with a life or more left of those it began with.
-        const auto figure = [&](const char* key, int lowest, int highest) {
-            return std::clamp(row[key].asInt(), lowest, highest);
-        };
-        constexpr int most = 1'000'000'000;
-        return ExtraRun{figure("stage", 0, most), figure("waves", 2, most),
-                        std::clamp<int64_t>(row["score"].asInt64(), 0, 1'000'000'000'000'000),
-                        figure("life", 1, ExtraRun{}.life)};
+        return ExtraRun{row["stage"].asInt(), row["waves"].asInt(), row["score"].asInt64(),
+                        row["life"].asInt()};
     });
-    return runs.size() == 1 ? std::optional(runs.front()) : std::nullopt;
+    // A run rests after a wave, with a life or more left of those it began with, and goes on counting from
+    // there, so a figure out of that range is damage.
+    constexpr int most = 1'000'000'000;
+    const auto fits = [](const ExtraRun& run) {
+        return run.stage >= 1 && run.stage <= most && run.hasPlayed() && run.waves <= most &&
+               run.score >= 0 && run.score <= 1'000'000'000'000'000 && run.life >= 1 &&
+               run.life <= ExtraRun{}.life;
+    };
+    if (runs.size() != 1 || !fits(runs.front())) return std::nullopt;
+    return runs.front();
 }
 
 void SuspendedRun::save(const ExtraRun& run, int64_t ranking, std::time_t now) const {

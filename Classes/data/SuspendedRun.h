@@ -16,7 +16,7 @@ public:
 
     /// Whether there is a file at all, sound or not.
     bool exists() const;
-    /// None unless the file holds exactly one run.
+    /// None unless the file holds exactly one run, and that one could have rested.
     std::optional<ExtraRun> load() const;
     /// `run` stands at the wave that is to be played next.
     void save(const ExtraRun& run, int64_t ranking, std::time_t now) const;

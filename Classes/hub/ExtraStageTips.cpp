@@ -3,7 +3,6 @@
 #include "data/ExtraLimitsTable.h"
 #include "framework/Widgets.h"
 #include "play/Ornaments.h"
-#include "play/StagePreview.h"
 
 namespace orlena {
 namespace {
@@ -31,8 +30,8 @@ void ExtraStageTips::createData(ExtraKind kind) {
 
     const auto limits = loadExtraLimits(files(), kind);
     if (!limits) {
-        // Its waves would not start, so there are no limits to show.
-        card.add(label(cannotBePlayed, captionStyle), {.at = card.fraction(0.5, 0.55)});
+        // No run of the kind would start a wave, though training would.
+        card.add(label(noChallenge, captionStyle), {.at = card.fraction(0.5, 0.55)});
         return;
     }
     addLimitRow(limits->time, "s", 0.72);

@@ -8,6 +8,9 @@ namespace orlena {
 /// gives it its button with `setOk`.
 class ExtraStageTips : public Modal {
 public:
+    /// What it says in place of limits that are missing, which leave no run to take up.
+    static constexpr const char* noChallenge = "この盤には\n挑戦できません";
+
     static std::shared_ptr<ExtraStageTips> create(int size, int difficult, int special) {
         return make<ExtraStageTips>(size, difficult, special);
     }

@@ -27,12 +27,9 @@ void Game::createExtraShow() {
     addSettingsButton(frame::at(0.7, 0.8));
     // A wave without limits to play by does not start, and then nothing of the run changes.
     const auto limits = loadExtraLimits(files(), bridgeData->extraKind());
-    if (limits) {
-        createEndlessStage();
-    } else {
-        addBoard(std::nullopt);
-    }
-    runOutOfPatterns_ = limits && unplayable() && bridgeData->extraRun().hasPlayed();
+    const auto board = limits ? drawExtraBoard() : std::nullopt;
+    addBoard(board);
+    runOutOfPatterns_ = limits && !board && bridgeData->extraRun().hasPlayed();
     // Such a run stands before a wave that it will never play, and that is not recorded.
     if (runOutOfPatterns_) --bridgeData->waves;
     addWavePlates(limits.value_or(ExtraLimits{}));

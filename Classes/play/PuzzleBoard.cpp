@@ -60,7 +60,7 @@ std::optional<Board> PuzzleLayer::drawExtraBoard() {
 
 std::optional<int> PuzzleLayer::nextPattern() const {
     const StageTable patterns = StageTable::ofExtra(files(), bridgeData->extraSize);
-    return patterns.nextPlayableExtra(stageAfter(bridgeData->stage, patterns.size()), bridgeData->extraSize);
+    return patterns.nextPlayableExtra(patterns.extraAfter(bridgeData->stage), bridgeData->extraSize);
 }
 
 int PuzzleLayer::chosenNumber() const {

@@ -39,7 +39,7 @@ NodePtr stagePreview(const BoardStrings& strings, const StageSelection& selectio
 
 NodePtr unplayableNotice(const StageSelection& selection) {
     auto notice = namedBox(selection);
-    notice->add(label(cannotBePlayed, style::outlined(32)), {.at = notice->centre()});
+    notice->add(label("このステージは\n遊べません", style::outlined(32)), {.at = notice->centre()});
     return notice;
 }
 

@@ -12,8 +12,6 @@ NodePtr stagePreview(const StageSelection& selection, const std::string& bestTex
 /// The same for a board that is in no chapter's table.
 NodePtr stagePreview(const BoardStrings& strings, const StageSelection& selection,
                      const std::string& bestText);
-/// The word that a stage, or a kind of extra board, cannot be played.
-inline constexpr const char* cannotBePlayed = "このステージは\n遊べません";
 /// What takes the place of the preview of a stage that cannot be played, which has no board to show: its
 /// name, and a word that says so. The same box.
 NodePtr unplayableNotice(const StageSelection& selection);

@@ -1,5 +1,6 @@
 #include "rules/ExtraBoard.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orlena {
@@ -42,7 +43,11 @@ bool isPlayablePattern(const BoardStrings& pattern, int size) {
     const RandomInt lowest = [](int low, int) { return low; };
     for (int turns = 0; turns < 4; ++turns) {
         for (const auto& [rows, columns] : {std::pair{false, false}, {true, false}, {false, true}}) {
-            if (layExtraBoard(pattern, size, {turns, rows, columns}, lowest).isSolved()) return false;
+            const Board board = layExtraBoard(pattern, size, {turns, rows, columns}, lowest);
+            const auto answer = board.hintsLeft();
+            if (board.isSolved() ||
+                !std::ranges::all_of(answer, [&](GridPos pos) { return board[pos].isOpen(); }))
+                return false;
         }
     }
     return true;

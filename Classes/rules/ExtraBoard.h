@@ -33,9 +33,9 @@ Board makeExtraBoard(const BoardStrings& pattern, int size, const RandomInt& ran
 /// The same, laid down as `rotation` says.
 Board layExtraBoard(const BoardStrings& pattern, int size, ExtraRotation rotation, const RandomInt& random);
 
-/// Whether every puzzle that the pattern can give leaves a seal to meet. The cell string is not turned
-/// with the places, so a laying may put an answer on a cell that takes no number, and that may leave a seal
-/// with nothing to ask for.
+/// Whether every puzzle that the pattern can give leaves a seal to meet, and lets the player place each
+/// number of its answer. The cell string is not turned with the places, so one laying may put a number of
+/// the answer on a cell that takes none while another does not.
 bool isPlayablePattern(const BoardStrings& pattern, int size);
 
 }  // namespace orlena

@@ -37,10 +37,12 @@ struct ExtraLimits {
     ShrinkingLimit time;  ///< in seconds
     ShrinkingLimit moves;
 
-    /// The most seconds or moves that a wave may have, or lose at a step: as much as the plates show.
+    /// The most seconds or moves that a wave may have, or lose at a step. A wave's points add up what is
+    /// left of both, which then stays far from overflowing.
     static constexpr int most = 999;
 
-    /// Whether every wave has time and moves to play with.
+    /// Whether every wave has time and moves to play with, none of them or their steps above `most`, and
+    /// the steps shrink them.
     bool playable() const;
 
     /// Waves count from 1.

@@ -168,11 +168,17 @@ TEST_F(Data, ARestedRunComesBackAsItWas) {
                                                          {"day", "2026.03.07"}}}));
     EXPECT_EQ(rest.load(), run);
 
-    // Figures out of range come back as the nearest that a rested run can have.
-    for (const auto& [life, lives] : {std::pair{"0", 1}, {"7", 3}}) {
-        write("save/r600.plist",
-              {Dictionary{{"stage", "-3"}, {"waves", "1"}, {"score", "-9"}, {"life", life}}});
-        EXPECT_EQ(rest.load(), (ExtraRun{0, 2, 0, lives}));
+    // A run that could not have rested is none.
+    for (const auto& [key, value] : {std::pair{"stage", "0"},
+                                     {"waves", "1"},
+                                     {"waves", "2000000000"},
+                                     {"score", "-9"},
+                                     {"life", "0"},
+                                     {"life", "4"}}) {
+        Dictionary damaged{{"stage", "4"}, {"waves", "6"}, {"score", "50"}, {"life", "2"}};
+        damaged[key] = value;
+        write("save/r600.plist", {damaged});
+        EXPECT_FALSE(rest.load()) << key << " " << value;
     }
 
     write("save/r600.plist", {Dictionary{}, Dictionary{}});

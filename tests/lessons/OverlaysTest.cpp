@@ -5,7 +5,6 @@
 #include "platform/base/Log.h"
 #include "play/Pause.h"
 #include "play/StageList.h"
-#include "play/StagePreview.h"
 #include "tests/framework/BlankScreenTest.h"
 
 namespace orlena {
@@ -50,7 +49,7 @@ TEST_F(LimitsCard, ShowsTheLimitsOfItsOwnKind) {
     // A kind that has no limits to play by shows none.
     open(ExtraStageTips::create(9, 0, 0));
     shot("limits-none");
-    EXPECT_THAT(texts(), ElementsAre("dirov 9x9", cannotBePlayed));
+    EXPECT_THAT(texts(), ElementsAre("dirov 9x9", ExtraStageTips::noChallenge));
     EXPECT_THAT(platform::missingAssets(), ElementsAre("limits extra 900"));
     platform::forgetMissing();
 }

@@ -202,9 +202,7 @@ TEST_F(Extra, TheRankPlateFitsOrIgnoresWhatTheServerSays) {
     }
 }
 
-TEST_F(Extra, AWaveWithNoPatternLeftOffersOnlyTheFinishAndTrainingNoWayOn) {
-    // The one pattern that can be played is numbered past the length of its table, so that no way round leads
-    // back to it.
+TEST_F(Extra, ARunAndTrainingGoRoundATableThatLacksNumbersToTheOnePatternThatCanBePlayed) {
     const auto onlyPatternFive = [] {
         const StageTable shipped = StageTable::ofExtra(files(), 3);
         const auto row = [&](int no, const char* target) {
@@ -217,26 +215,20 @@ TEST_F(Extra, AWaveWithNoPatternLeftOffersOnlyTheFinishAndTrainingNoWayOn) {
         };
         replaceTable("stage/extra/3.plist", {row(1, ""), row(5, nullptr)});
     };
-    startRun(3, {.stage = 5}, {.prepare = onlyPatternFive});
+    const std::vector<std::string> passedOver{"board extra 3 pattern 1"};
+    startRun(3, {}, {.prepare = onlyPatternFive});
+    EXPECT_EQ(shared().extraRun(), (ExtraRun{.stage = 5}));
     solveBoard();
     wait(1.5);
-    shot("wave-none-left");
-    EXPECT_FALSE(hasPicture("res/game/next.png"));
-    EXPECT_FALSE(hasPicture("res/extra/rest.png"));
-    tapPicture("res/extra/finish2.png");
-    wait(2);
-    EXPECT_THAT(records(3), testing::SizeIs(1));
-    EXPECT_THAT(ranking->posts(), testing::SizeIs(1));
-    const std::vector<std::string> passedOver{"board extra 3 pattern 1", "board extra 3 pattern 2"};
+    EXPECT_TRUE(hasPicture("res/extra/rest.png"));
+    goOn();
+    EXPECT_EQ(shared().extraRun().stage, 5);
     EXPECT_EQ(platform::missingAssets(), passedOver);
     platform::forgetMissing();
 
     startExtra(GameMode::TRAINING, 3, {.stage = 5}, {.prepare = onlyPatternFive});
-    EXPECT_FALSE(hasPicture("res/game/next.png"));
-    solveBoard();
-    wait(1.5);
-    EXPECT_FALSE(hasPicture("res/game/next.png"));
-    EXPECT_TRUE(hasPicture("res/game/retry.png"));
+    goOn();
+    EXPECT_EQ(shared().extraRun(), (ExtraRun{.stage = 5, .waves = 2}));
     EXPECT_EQ(platform::missingAssets(), passedOver);
     platform::forgetMissing();
 }

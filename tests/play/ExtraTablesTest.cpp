@@ -6,9 +6,9 @@
 
 #include "data/ExtraLimitsTable.h"
 #include "data/SuspendedRun.h"
+#include "hub/ExtraStageTips.h"
 #include "platform/base/Log.h"
 #include "platform/storage/PropertyList.h"
-#include "play/StagePreview.h"
 #include "tests/hub/HubTest.h"
 #include "tests/support/AssetCopy.h"
 #include "tests/support/FakeServer.h"
@@ -130,13 +130,18 @@ std::vector<Damage> everyDamage() {
          {"a seal with nothing beside it", "stage/extra/3.plist",
           patternsOneAndThree(3, [](Dictionary& row) { row["target"] = "22", row["answer"] = "00"; }),
           Leaves::twoPatterns},
-         {"garbage strings", "stage/extra/3.plist",
+         {"garbage chunks", "stage/extra/3.plist",
           patternsOneAndThree(3,
                               [](Dictionary& row) {
-                                  row["stage"] = "\x01\xff";
                                   row["target"] = "??";
                                   row["answer"] = 17;
                               }),
+          Leaves::twoPatterns},
+         // The seals still ask for their numbers, but the player can place none of them.
+         {"a garbage cell string", "stage/extra/3.plist",
+          patternsOneAndThree(3, [](Dictionary& row) { row["stage"] = "\x01\xff"; }), Leaves::twoPatterns},
+         {"cells that take no number", "stage/extra/3.plist",
+          patternsOneAndThree(3, [](Dictionary& row) { row["stage"] = std::string(49, '0'); }),
           Leaves::twoPatterns}});
 
     add(wholeTable("stage/extra/extra.plist", Leaves::noLimits, 4));
@@ -157,7 +162,10 @@ std::vector<Damage> everyDamage() {
          {"random bytes", "save/r300.plist", randomBytes(rest.size()), Leaves::theRest},
          {"its row missing", "save/r300.plist", plist({}), Leaves::theRest},
          {"figures out of range", "save/r300.plist",
-          plist({Dictionary{{"stage", "99"}, {"score", "-5"}, {"waves", "0"}, {"life", "-1"}}}),
+          plist({Dictionary{{"stage", "4"}, {"score", "-5"}, {"waves", "0"}, {"life", "-1"}}}),
+          Leaves::theRest},
+         {"a pattern past the table", "save/r300.plist",
+          plist({Dictionary{{"stage", "99"}, {"score", "1234"}, {"waves", "5"}, {"life", "2"}}}),
           Leaves::theRest},
          {"cut short", "save/300.plist", records.substr(0, records.size() / 2), Leaves::theRecords},
          {"random bytes", "save/300.plist", randomBytes(records.size()), Leaves::theRecords},
@@ -247,7 +255,7 @@ protected:
     void readRulesAndRanking(bool limitsShown) {
         press("res/extra/tips.png");
         shot("extra-tables-rules");
-        EXPECT_EQ(hasText(cannotBePlayed), !limitsShown);
+        EXPECT_EQ(hasText(ExtraStageTips::noChallenge), !limitsShown);
         EXPECT_FALSE(hasText("0s")) << "no limits of 0";
         pressText("OK");
         press("res/extra/rank2.png");
@@ -336,14 +344,20 @@ TEST_F(ExtraTables, EachDamageIsPassedOverOrStopsTheWaveBeforeItCounts) {
 
                 open(damage);
                 readRulesAndRanking(true);
-                EXPECT_THAT(takeReported(), ElementsAre(fmt::format("board extra {} pattern 1", size),
-                                                        fmt::format("board extra {} pattern 3", size)));
+                // A number that the table lacks is no pattern, and is passed over unasked, unless a run
+                // begins on it.
+                const std::string first = fmt::format("board extra {} pattern 1", size);
+                const std::string third = fmt::format("board extra {} pattern 3", size);
+                std::set<std::string> expected{first, third};
+                if (damage.what == "two rows missing") expected.erase(third);
+                EXPECT_EQ(takeReported(), expected);
                 break;
             }
             case Leaves::noPattern: {
                 // A rested run that has no pattern left ends as finishing it would: it is recorded with the
                 // waves that it played, and posted.
-                open(damage, {.files = {{saved("r"), {rest(7, "1234", 5, 2)}}}});
+                open(damage, {.settings = {{"coin", 7}, {"candle", 2}, {"can", 1}},
+                              .files = {{saved("r"), {rest(7, "1234", 5, 2)}}}});
                 resume();
                 waitUntil([] { return hasText("RESULT"); });
                 wait(1);
@@ -367,6 +381,9 @@ TEST_F(ExtraTables, EachDamageIsPassedOverOrStopsTheWaveBeforeItCounts) {
                 }
                 EXPECT_THAT(server.take("getRankNumber"), SizeIs(1)) << "only the run that ended asks";
                 EXPECT_THAT(server.take("setRanking"), IsEmpty());
+                EXPECT_THAT(files().listFiles("save"), ElementsAre(fmt::format("{}00.plist", size)));
+                for (const auto& [currency, count] : {std::pair{"coin", 7}, {"candle", 2}, {"can", 1}})
+                    EXPECT_EQ(setting(currency).asInt(), count) << currency;
                 reopen(size);
                 readRulesAndRanking(true);
                 EXPECT_THAT(takeReported(), Contains(fmt::format("board extra {} pattern 7", size)));
@@ -403,20 +420,20 @@ TEST_F(ExtraTables, EachDamageIsPassedOverOrStopsTheWaveBeforeItCounts) {
                 break;
             }
             case Leaves::theRest: {
-                // A rest that cannot be read leaves room for a new run; one out of range goes on from the
-                // first pattern, the second wave at least and one life at least.
+                // A rest that could not have been written leaves room for a new run, and stays where it is
+                // unless it cannot be read at all. One whose pattern the table lacks goes on from the first.
                 open(damage);
-                const bool readable = rested(size).has_value();
-                EXPECT_EQ(readable, damage.what == "figures out of range");
+                const bool readable = damage.what == "a pattern past the table";
+                EXPECT_EQ(rested(size).has_value(), readable);
                 if (readable) {
                     resume();
                 } else {
                     tapPicture("res/extra/start/1.png");
                 }
                 waitForBoard();
-                EXPECT_EQ(run(), readable ? (ExtraRun{1, 2, 0, 1}) : ExtraRun{});
-                EXPECT_EQ(files().exists(saved("r")), damage.what == "its row missing")
-                    << "a rest left as it was";
+                EXPECT_EQ(run(), readable ? (ExtraRun{1, 5, 1234, 2}) : ExtraRun{});
+                EXPECT_EQ(files().exists(saved("r")),
+                          damage.what == "its row missing" || damage.what == "figures out of range");
                 break;
             }
             case Leaves::theRecords: {
