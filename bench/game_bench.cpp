@@ -171,6 +171,35 @@ public:
         report("story: the slowest of those", std::ranges::max(changes), "ms", 16);
     }
 
+    /// Builds waves and training boards of the largest extra kind, each a new play scene as a run goes on,
+    /// and then goes back to the stage of the other parts.
+    void measureExtraBuilding() {
+        constexpr int rounds = 6;
+        BridgeData& shared = *BridgeData::sharedData();
+        const StageSelection stage = shared.selection();
+        for (const auto& [mode, name] :
+             {std::pair{GameMode::EXTRA, "extra wave"}, {GameMode::TRAINING, "training"}}) {
+            std::vector<double> building;
+            for (int round = 0; round < rounds; ++round) {
+                letTheChangeEnd();
+                // As the hub's board page selects it.
+                shared.select({.world = 3, .lv = 3, .map = 1});
+                shared.gameMode = mode;
+                shared.setExtraKind({.size = ExtraKind::largestSize});
+                shared.setExtraRun({.stage = 1 + round, .waves = 1 + round});
+                const Stopwatch stopwatch;
+                goTo(play);
+                building.push_back(stopwatch.milliseconds() + frame(Application::frameInterval));
+            }
+            report(fmt::format("{}: building, first time", name), building.front(), "ms", 50);
+            report(fmt::format("{}: building, later", name), median({building.begin() + 1, building.end()}),
+                   "ms", 16);
+        }
+        letTheChangeEnd();
+        shared.gameMode = GameMode::NORMAL;
+        shared.select(stage);
+    }
+
     void measureMemory(double barePeak) {
         // Twelve rounds show every story, so the first and the last twelve are alike.
         constexpr int rounds = 67;
@@ -338,4 +367,5 @@ int main(int argc, char** argv) {
     }
     if (wanted("memory")) game.measureMemory(barePeak);
     if (wanted("frame")) game.measureFrame();
+    if (wanted("extra")) game.measureExtraBuilding();
 }

@@ -16,22 +16,28 @@ GridPos ExtraRotation::changePoint(GridPos pos, int last) const {
     return pos;
 }
 
+namespace {
+
+/// The places that a run of chunks names on the square, as `rotation` lays them.
+std::vector<GridPos> layPlaces(std::string_view chunks, int size, ExtraRotation rotation) {
+    auto places = decodePlaces(chunks);
+    std::erase_if(places, [size](GridPos pos) { return pos.x >= size || pos.y >= size; });
+    for (GridPos& pos : places) pos = rotation.changePoint(pos, size - 1);
+    std::erase_if(places, [](GridPos pos) { return !pos.isOnGrid(); });
+    return places;
+}
+
+}  // namespace
+
 Board makeExtraBoard(const BoardStrings& pattern, int size, const RandomInt& random) {
     return layExtraBoard(pattern, size, ExtraRotation::draw(random), random);
 }
 
 Board layExtraBoard(const BoardStrings& pattern, int size, ExtraRotation rotation, const RandomInt& random) {
-    const auto placesOf = [&](const std::string& chunks) {
-        auto places = decodePlaces(chunks);
-        std::erase_if(places, [size](GridPos pos) { return pos.x >= size || pos.y >= size; });
-        for (GridPos& pos : places) pos = rotation.changePoint(pos, size - 1);
-        std::erase_if(places, [](GridPos pos) { return !pos.isOnGrid(); });
-        return places;
-    };
-
     Board board = decodeBoard({.stage = pattern.stage});
-    for (const GridPos pos : placesOf(pattern.answer)) board[pos].answerNum = random(1, extraLevel);
-    for (const GridPos pos : placesOf(pattern.target)) board[pos].targetNum = 0;
+    for (const GridPos pos : layPlaces(pattern.answer, size, rotation))
+        board[pos].answerNum = random(1, extraLevel);
+    for (const GridPos pos : layPlaces(pattern.target, size, rotation)) board[pos].targetNum = 0;
     board.placeModelAnswer();
     board.fitTargets();
     board.clearNumbers();
@@ -39,15 +45,19 @@ Board layExtraBoard(const BoardStrings& pattern, int size, ExtraRotation rotatio
 }
 
 bool isPlayablePattern(const BoardStrings& pattern, int size) {
-    // A seal asks for nothing only when no number of the answer lies beside it, whatever the numbers are.
-    const RandomInt lowest = [](int low, int) { return low; };
+    // A seal asks for nothing only when no number of the answer lies beside it, whatever the numbers are and
+    // however the pattern is laid.
+    if (layExtraBoard(pattern, size, {}, [](int low, int) { return low; }).isSolved()) return false;
+    // The cells stay where they are while the places turn.
+    const Board cells = decodeBoard({.stage = pattern.stage});
     for (int turns = 0; turns < 4; ++turns) {
         for (const auto& [rows, columns] : {std::pair{false, false}, {true, false}, {false, true}}) {
-            const Board board = layExtraBoard(pattern, size, {turns, rows, columns}, lowest);
-            const auto answer = board.hintsLeft();
-            if (board.isSolved() ||
-                !std::ranges::all_of(answer, [&](GridPos pos) { return board[pos].isOpen(); }))
-                return false;
+            const ExtraRotation rotation{turns, rows, columns};
+            const auto targets = layPlaces(pattern.target, size, rotation);
+            for (const GridPos pos : layPlaces(pattern.answer, size, rotation)) {
+                if (cells[pos].kind != CellKind::FIELD || std::ranges::find(targets, pos) != targets.end())
+                    return false;
+            }
         }
     }
     return true;

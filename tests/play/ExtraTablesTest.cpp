@@ -209,7 +209,7 @@ protected:
 
     /// Starts the game on the board page of the damaged size.
     void open(const Damage& damage, Launch launch = {}) {
-        // Starting again checks that nothing was missing, and it is, by design.
+        // Starting again checks that nothing was reported missing, and here something is, by design.
         keepReported();
         server.answer("getRankNumber", R"({"rank":4,"next":100})");
         server.answer("setRanking", "{}");
