@@ -11,9 +11,17 @@ namespace {
 constexpr size_t mostRecords = 20;
 
 ExtraRecord readRecord(const platform::Value& row) {
-    // A run counts up from nothing, so a figure below that is damage, and would throw out the totals.
-    const auto figure = [&](const char* key) { return std::max<int64_t>(row[key].asInt64(), 0); };
-    return {figure("score"), std::max(row["waves"].asInt(), 0), row["day"].asString(), figure("ranking")};
+    // A rank below the first is none.
+    return {row["score"].asInt64(), row["waves"].asInt(), row["day"].asString(),
+            std::max<int64_t>(row["ranking"].asInt64(), 0)};
+}
+
+/// A run counts up from nothing, so a row with a figure below that is damage, and would throw out the
+/// totals.
+std::vector<ExtraRecord> runsOf(const platform::Array& rows) {
+    auto records = readRows(rows, readRecord);
+    std::erase_if(records, [](const ExtraRecord& record) { return record.score < 0 || record.waves < 0; });
+    return records;
 }
 
 platform::Dictionary writeRecord(const ExtraRecord& record) {
@@ -33,9 +41,7 @@ Number highest(const std::vector<ExtraRecord>& records, Number ExtraRecord::*fie
 }  // namespace
 
 ExtraRecords::ExtraRecords(platform::Files& files, const std::filesystem::path& saveDir, ExtraKind kind)
-    : files_(&files),
-      path_(saveDir / (kind.serial() + ".plist")),
-      records_(readRows(files.readArray(path_), readRecord)) {}
+    : files_(&files), path_(saveDir / (kind.serial() + ".plist")), records_(runsOf(files.readArray(path_))) {}
 
 int64_t ExtraRecords::bestScore() const {
     return highest(records_, &ExtraRecord::score);

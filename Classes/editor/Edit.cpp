@@ -96,7 +96,7 @@ void Edit::addTrainingControls() {
         label(fmt::format("{}-{}", bridgeData->world, bridgeData->stage), style::plain(font::game, 36)),
         {.at = header_->fraction(0.08, -0.5), .z = 10});
     addHudButton("res/game/next.png", nextBoardButton, [this] {
-        bridgeData->setExtraRun(bridgeData->extraRun().next(stageCount_));
+        bridgeData->setExtraRun(bridgeData->extraRun().onTo(nextPattern()));
         flow::toEditor(boardFade);
     });
 }

@@ -34,7 +34,7 @@ void Edit::nextBoard() {
         return;
     }
     sayOnward();
-    bridgeData->stage = stageAfter(bridgeData->stage, stageCount_);
+    bridgeData->stage = nextPattern();
     flow::toEditor(boardFade);
 }
 

@@ -8,7 +8,7 @@ namespace orlena {
 /// gives it its button with `setOk`.
 class ExtraStageTips : public Modal {
 public:
-    /// What it says in place of limits that are missing, which leave no run to take up.
+    /// What it says in place of limits that are missing or out of range, with which no run starts a wave.
     static constexpr const char* noChallenge = "この盤には\n挑戦できません";
 
     static std::shared_ptr<ExtraStageTips> create(int size, int difficult, int special) {

@@ -122,7 +122,8 @@ void Home::offerToResume(ExtraKind kind, const ExtraRun& run) {
     const auto resume = [this, kind, run](Modal& dialog) {
         dialog.accept(SeCue::RESET);
         // The play scene goes back from a wave that has no limits to play by, and the run then stays to be
-        // taken up. Otherwise it goes on, or, with no pattern left, it ends there and is recorded.
+        // taken up. Otherwise it goes on from the next pattern that can be played, or, with none left, it
+        // ends there and is recorded.
         if (loadExtraLimits(files(), kind)) SuspendedRun(files(), bridgeData->saveDir, kind).remove();
         startRun(run);
     };

@@ -62,11 +62,10 @@ void Game::createTrainingShow() {
         stopPlayVoice(voice::onceMore);
         flow::toPlay(boardFade);
     });
-    const auto onward = nextPattern();
-    addHudButton("res/game/next.png", {.at = frame::at(0.87, 0.91), .scale = 0.27}, [this, onward] {
-        advanceWave(*onward);
+    addHudButton("res/game/next.png", {.at = frame::at(0.87, 0.91), .scale = 0.27}, [this] {
+        advanceWave(nextPattern());
         flow::toPlay(boardFade);
-    })->setVisible(onward.has_value());
+    });
 }
 
 void Game::update(float seconds) {
@@ -116,9 +115,7 @@ void Game::loseWave(WaveEnd kind) {
 void Game::addWaveButtons() {
     constexpr double row = 0.27;
     Menu* buttons = resultPanel->add(menu(), {.z = 11}).get();
-    // Without a pattern left to go on with, the run is over too.
-    const auto onward = nextPattern();
-    const bool runOver = bridgeData->life <= 0 || !onward;
+    const bool runOver = bridgeData->life <= 0;
 
     addResultButton(*buttons, "res/extra/finish2.png", frame::at(runOver ? 0.5 : 0.15, row),
                     runOver ? 1 : 0.5F, [this, buttons] {
@@ -130,15 +127,15 @@ void Game::addWaveButtons() {
                     });
     if (runOver) return;
 
-    addResultButton(*buttons, "res/game/next.png", frame::at(0.5, row), 0.5F, [this, pattern = *onward] {
+    addResultButton(*buttons, "res/game/next.png", frame::at(0.5, row), 0.5F, [this] {
         sayOnward();
-        advanceWave(pattern);
+        advanceWave(nextPattern());
         flow::toPlay(boardFade);
     });
-    const auto askToRest = [this, pattern = *onward] {
-        const auto rest = [this, pattern](Modal& self) {
+    const auto askToRest = [this] {
+        const auto rest = [this](Modal& self) {
             self.accept(SeCue::RESET);
-            extraRest(pattern);
+            extraRest(nextPattern());
         };
         stopPlayVoice(voice::goodWork);
         popIn(Modal::create("game", dialog::rest), 13)->setYes(rest, voice::neverMind, voice::neverMind);

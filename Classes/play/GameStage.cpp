@@ -63,7 +63,6 @@ void Game::result() {
         buttons.home->setVisible(true);
         buttons.list->setVisible(true);
     }
-    if (!story && !nextPattern()) buttons.next->setVisible(false);
 }
 
 int Game::dataSave() {
@@ -91,9 +90,7 @@ bool Game::stageNextCheck(int count) const {
 }
 
 void Game::advanceStage() {
-    // Training offers to go on only where a pattern is left.
-    bridgeData->stage = inMode(GameMode::NORMAL) ? stageAfter(bridgeData->stage, stageCount_)
-                                                 : nextPattern().value_or(bridgeData->stage);
+    bridgeData->stage = inMode(GameMode::NORMAL) ? stageAfter(bridgeData->stage, stageCount_) : nextPattern();
 }
 
 bool Game::stagePlayable(int stage) const {

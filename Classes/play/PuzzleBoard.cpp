@@ -58,9 +58,10 @@ std::optional<Board> PuzzleLayer::drawExtraBoard() {
     return patterns.playableExtra(*pattern, bridgeData->extraSize, Kavel::getRand);
 }
 
-std::optional<int> PuzzleLayer::nextPattern() const {
+int PuzzleLayer::nextPattern() const {
     const StageTable patterns = StageTable::ofExtra(files(), bridgeData->extraSize);
-    return patterns.nextPlayableExtra(patterns.extraAfter(bridgeData->stage), bridgeData->extraSize);
+    return patterns.nextPlayableExtra(patterns.extraAfter(bridgeData->stage), bridgeData->extraSize)
+        .value_or(bridgeData->stage);
 }
 
 int PuzzleLayer::chosenNumber() const {

@@ -103,9 +103,9 @@ protected:
     /// A fresh puzzle from the extra pattern that `BridgeData` selects, or from the next one that can be
     /// played, which it then selects. None when no pattern can be played. Those that cannot are reported.
     std::optional<Board> drawExtraBoard();
-    /// The pattern that comes after the one selected, passing over those that cannot be played. None when
-    /// no pattern can be played.
-    std::optional<int> nextPattern() const;
+    /// The pattern that comes after the one selected, passing over those that cannot be played. The way
+    /// round leads back to the one selected, which is being played, so there is always one.
+    int nextPattern() const;
     /// There was no board to play, and the scene is on its way back.
     bool unplayable() const { return unplayable_; }
     Board board() const { return boardArea->board(); }

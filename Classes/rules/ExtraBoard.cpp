@@ -54,6 +54,9 @@ bool isPlayablePattern(const BoardStrings& pattern, int size) {
         for (const auto& [rows, columns] : {std::pair{false, false}, {true, false}, {false, true}}) {
             const ExtraRotation rotation{turns, rows, columns};
             const auto targets = layPlaces(pattern.target, size, rotation);
+            // A seal on a hole would not be seen.
+            if (std::ranges::any_of(targets, [&](GridPos pos) { return cells[pos].kind == CellKind::HOLE; }))
+                return false;
             for (const GridPos pos : layPlaces(pattern.answer, size, rotation)) {
                 if (cells[pos].kind != CellKind::FIELD || std::ranges::find(targets, pos) != targets.end())
                     return false;

@@ -33,9 +33,9 @@ Board makeExtraBoard(const BoardStrings& pattern, int size, const RandomInt& ran
 /// The same, laid down as `rotation` says.
 Board layExtraBoard(const BoardStrings& pattern, int size, ExtraRotation rotation, const RandomInt& random);
 
-/// Whether every puzzle that the pattern can give leaves a seal to meet, and lets the player place each
-/// number of its answer. The cell string is not turned with the places, so one laying may put a number of
-/// the answer on a cell that takes none while another does not.
+/// Whether every puzzle that the pattern can give leaves a seal to meet, shows every seal, and lets the
+/// player place each number of its answer. The cell string is not turned with the places, so one laying
+/// may put a seal or a number of the answer on a cell that does not take it while another does not.
 bool isPlayablePattern(const BoardStrings& pattern, int size);
 
 }  // namespace orlena

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "rules/Progression.h"
-
 namespace orlena {
 
 /// Where an extra run stands between two waves. The defaults are those of a fresh run.
@@ -13,8 +11,6 @@ struct ExtraRun {
     int64_t score = 0;
     int life = 3;
 
-    /// The run one wave on, with `patternCount` patterns to go round.
-    ExtraRun next(int patternCount) const { return onTo(stageAfter(stage, patternCount)); }
     /// The run one wave on, at the pattern `pattern`.
     ExtraRun onTo(int pattern) const { return {pattern, waves + 1, score, life}; }
     /// A run rests, or goes on, only after a wave.

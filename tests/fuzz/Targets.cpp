@@ -52,7 +52,7 @@ void propertyList(std::string_view bytes) {
 
     const ExtraRun run = SuspendedRun(files, "", {}).load().value_or(ExtraRun{});
     const ExtraLimits limits{3, {60, 2, 20}, {20, 1, 10}};
-    require(limits.timeLimit(run.next(30).waves) >= 20);
+    require(limits.timeLimit(run.onTo(1).waves) >= 20);
     ExtraRecords records(files, "", {});
     records.add(run, 1, 0);
     require(records.localRank(records.bestScore() | records.totalWaves() | records.bestRank()) >= 1);

@@ -33,7 +33,7 @@ enum class Leaves {
     noLimits,
     /// Only the tips read the table.
     theTips,
-    /// The rested run of the size's plain kind is gone, or comes back as the nearest run that can rest.
+    /// The rested run of the size's plain kind is gone or no rest, or its pattern is not in the table.
     theRest,
     /// Only the records that a run can have are left of the size's plain kind.
     theRecords,
@@ -137,11 +137,29 @@ std::vector<Damage> everyDamage() {
                                   row["answer"] = 17;
                               }),
           Leaves::twoPatterns},
-         // The seals still ask for their numbers, but the player can place none of them.
+         // The seals still ask for their numbers, but some laying puts a number of the answer on a cell that
+         // takes none.
          {"a garbage cell string", "stage/extra/3.plist",
           patternsOneAndThree(3, [](Dictionary& row) { row["stage"] = "\x01\xff"; }), Leaves::twoPatterns},
          {"cells that take no number", "stage/extra/3.plist",
           patternsOneAndThree(3, [](Dictionary& row) { row["stage"] = std::string(49, '0'); }),
+          Leaves::twoPatterns},
+         {"a number of the answer on a seal", "stage/extra/3.plist",
+          patternsOneAndThree(3,
+                              [](Dictionary& row) {
+                                  row["answer"] =
+                                      row["answer"].asString() + row["target"].asString().substr(0, 2);
+                              }),
+          Leaves::twoPatterns},
+         // The middle stays where it is, however the pattern is laid.
+         {"a seal on a hole", "stage/extra/3.plist",
+          patternsOneAndThree(3,
+                              [](Dictionary& row) {
+                                  std::string cells = row["stage"].asString();
+                                  cells.at(gridSize + 1) = '9';
+                                  row["stage"] = cells;
+                                  row["target"] = row["target"].asString() + "11";
+                              }),
           Leaves::twoPatterns}});
 
     add(wholeTable("stage/extra/extra.plist", Leaves::noLimits, 4));
@@ -170,8 +188,8 @@ std::vector<Damage> everyDamage() {
          {"cut short", "save/300.plist", records.substr(0, records.size() / 2), Leaves::theRecords},
          {"random bytes", "save/300.plist", randomBytes(records.size()), Leaves::theRecords},
          {"figures out of range", "save/300.plist",
-          plist({Dictionary{{"score", "-50"}, {"waves", "-3"}, {"ranking", "-1"}},
-                 Dictionary{{"score", "1234"}}}),
+          plist({Dictionary{{"score", "-50"}, {"waves", "3"}}, Dictionary{{"score", "900"}, {"waves", "-3"}},
+                 Dictionary{{"score", "1234"}, {"waves", "2"}, {"ranking", "-1"}}}),
           Leaves::theRecords}});
 
     for (const char* table : {"res/extra/tips/tp2.plist", "res/extra/world/score.plist"}) {
@@ -437,7 +455,7 @@ TEST_F(ExtraTables, EachDamageIsPassedOverOrStopsTheWaveBeforeItCounts) {
                 break;
             }
             case Leaves::theRecords: {
-                // What cannot be read is no record. A figure below 0 is 0.
+                // What cannot be read is no record, and nor is a row with a figure below 0.
                 open(damage);
                 const bool readable = damage.what == "figures out of range";
                 EXPECT_EQ(hasPicture("res/extra/rank2.png"), readable);
@@ -445,6 +463,7 @@ TEST_F(ExtraTables, EachDamageIsPassedOverOrStopsTheWaveBeforeItCounts) {
                     press("res/extra/rank2.png");
                     EXPECT_TRUE(hasText("1234"));
                     EXPECT_FALSE(hasTextContaining("-"));
+                    EXPECT_FALSE(hasPicture("res/ranking/2.png")) << "one row";
                 }
                 break;
             }

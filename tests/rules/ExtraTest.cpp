@@ -55,7 +55,7 @@ TEST(Wave, LimitsShrinkInStepsDownToTheirLowest) {
     }
     limits.wavesPerStep = 0;
     EXPECT_EQ(limits.timeLimit(99), 60);
-    EXPECT_EQ((ExtraRun{30, 5, 700, 2}.next(30)), (ExtraRun{1, 6, 700, 2}));
+    EXPECT_EQ((ExtraRun{30, 5, 700, 2}.onTo(1)), (ExtraRun{1, 6, 700, 2}));
 }
 
 TEST(Wave, PointsRewardSpeedAndThrift) {
