@@ -59,9 +59,15 @@ std::optional<Board> StageTable::playable(int no, std::optional<int> lv) const {
     return sealed(decodeBoard(*strings));
 }
 
+std::optional<BoardStrings> StageTable::playablePattern(int no, int size) const {
+    auto pattern = lookup(no);
+    if (pattern && !isPlayablePattern(*pattern, size)) pattern.reset();
+    return pattern;
+}
+
 std::optional<Board> StageTable::playableExtra(int no, int size, const RandomInt& random) const {
-    const auto pattern = lookup(no);
-    if (!pattern || !isPlayablePattern(*pattern, size)) return std::nullopt;
+    const auto pattern = playablePattern(no, size);
+    if (!pattern) return std::nullopt;
     return makeExtraBoard(*pattern, size, random);
 }
 
@@ -79,8 +85,7 @@ int StageTable::extraAfter(int no) const {
 std::optional<int> StageTable::nextPlayableExtra(int no, int size) const {
     // Once round, and back to where it began, is far enough to have tried every pattern.
     for (int tried = 0; tried <= this->size(); ++tried) {
-        const auto pattern = lookup(no);
-        if (pattern && isPlayablePattern(*pattern, size)) return no;
+        if (playablePattern(no, size)) return no;
         platform::reportMissing("board", fmt::format("extra {} pattern {}", size, no));
         no = extraAfter(no);
     }

@@ -56,6 +56,8 @@ public:
 
 private:
     StageTable(platform::Files& files, const std::string& name);
+    /// The pattern numbered `no`, when it can be played on a square of `size`.
+    std::optional<BoardStrings> playablePattern(int no, int size) const;
 
     std::vector<StageEntry> entries_;
 };
