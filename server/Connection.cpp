@@ -62,9 +62,12 @@ ssize_t Connection::write(const char* bytes, std::size_t size) {
 
 bool Connection::waitFor(short event) const {
     std::array<pollfd, 2> watched{{{socket_, event, 0}, {stopping_.descriptor(), POLLIN, 0}}};
+    // A stop cuts off a client whose request has not begun to come in. One under way is answered in full, as
+    // a reply made of what had come so far could only say that the request was malformed.
+    const nfds_t count = received_ == 0 ? watched.size() : 1;
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
-        const int ready = poll(watched.data(), watched.size(), std::max(static_cast<int>(left.count()), 0));
+        const int ready = poll(watched.data(), count, std::max(static_cast<int>(left.count()), 0));
         if (ready >= 0 || errno != EINTR) return watched[0].revents != 0;
     }
 }

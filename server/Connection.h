@@ -9,7 +9,7 @@
 
 namespace orlena::server {
 
-/// Wakes every connection that is waiting for its client, for good.
+/// Wakes every connection that is waiting for a request to begin, for good.
 class StopSignal {
 public:
     StopSignal();

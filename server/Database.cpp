@@ -1,17 +1,22 @@
 #include "server/Database.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <sqlite3.h>
 
 #include <chrono>
 #include <iterator>
 #include <thread>
+#include <utility>
 
 #include "server/Schema.h"
 
 namespace orlena::server {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::chrono::milliseconds busyTimeout{2000};
 
@@ -21,7 +26,9 @@ void useWriteAheadLog(SQLite::Database& connection) {
     const auto due = std::chrono::steady_clock::now() + busyTimeout;
     for (;;) {
         try {
-            connection.exec("PRAGMA journal_mode = WAL");
+            // SQLite keeps the old mode, without an error, where it cannot make the `-wal`.
+            if (connection.execAndGet("PRAGMA journal_mode = WAL").getString() != "wal")
+                throw SQLite::Exception("cannot switch to a write-ahead log", SQLITE_CANTOPEN);
             return;
         } catch (const SQLite::Exception& error) {
             if (error.getErrorCode() != SQLITE_BUSY || std::chrono::steady_clock::now() >= due) throw;
@@ -30,52 +37,160 @@ void useWriteAheadLog(SQLite::Database& connection) {
     }
 }
 
+void checkpointOnClose(SQLite::Database& connection, bool checkpoint) {
+    sqlite3_db_config(connection.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
+}
+
+/// Closing the last connection writes what the `-wal` holds into the file and deletes the `-wal`. Until the
+/// file is known to be ours, a `-wal` that was there is left as it is. Where there was none, the one that
+/// reading makes stays empty, and closing removes it again.
+SQLite::Database openLeavingTheWal(const fs::path& file) {
+    const bool hasWal = fs::exists(file.string() + "-wal");
+    SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                static_cast<int>(busyTimeout.count()));
+    if (hasWal) checkpointOnClose(connection, false);
+    return connection;
+}
+
+/// Whether the file holds each table of that version of ours with exactly its columns. Other tables, views
+/// and indexes beside them are the operator's own.
+bool holdsTablesOf(SQLite::Database& connection, int version) {
+    SQLite::Statement columns(
+        connection,
+        "SELECT column.name FROM sqlite_schema AS object, pragma_table_info(object.name) "
+        "AS column WHERE object.type = 'table' AND object.name = ?1 ORDER BY column.cid");
+    for (const TableShape& table : tablesOfVersion[version - 1]) {
+        columns.reset();
+        columns.bind(1, std::string(table.name));
+        std::string found;
+        while (columns.executeStep()) found += (found.empty() ? "" : " ") + columns.getColumn(0).getString();
+        if (found != table.columns) return false;
+    }
+    return true;
+}
+
+struct Found {
+    int version = 0;
+    bool stamped = false;
+};
+
+/// What version of ours the file is; throws when it is not ours or of a later version. It only reads.
+Found ourVersionOf(SQLite::Database& connection) {
+    SQLite::Statement query(connection,
+                            "SELECT application_id, user_version, (SELECT count(*) FROM sqlite_schema) "
+                            "FROM pragma_application_id, pragma_user_version");
+    query.executeStep();
+    const Found found{.version = query.getColumn(1).getInt(),
+                      .stamped = query.getColumn(0).getInt() == applicationId};
+    const bool holdsAnything = query.getColumn(2).getInt() > 0;
+    const std::runtime_error anothersData("it holds another program's data");
+    if (found.stamped) {
+        if (found.version < 0 || found.version > schemaVersion)
+            throw std::runtime_error("it is from another version");
+    } else if (query.getColumn(0).getInt() != 0) {
+        throw anothersData;
+    }
+    // A new file holds nothing. Ours carry a version from the start.
+    if (found.version == 0) {
+        if (holdsAnything) throw anothersData;
+    } else if (!found.stamped) {
+        // Written before the stamp: ours only if it has the tables of its version.
+        if (found.version < 1 || found.version > schemaVersion || !holdsTablesOf(connection, found.version))
+            throw anothersData;
+    }
+    return found;
+}
+
+/// SQLite says only that it cannot open or write the file. This names the cause, where it is one of these.
+std::optional<std::string> causeOf(const fs::path& file) {
+    std::error_code ignored;
+    if (fs::is_directory(file, ignored)) return "it is a folder";
+    const fs::path folder = file.parent_path();
+    if (!fs::is_directory(folder, ignored)) return fmt::format("its folder {} is missing", folder.string());
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return fmt::format(
+            "its folder {} may not be written, and the server keeps the -wal and -shm files there",
+            folder.string());
+    for (const char* companion : {"-wal", "-shm"}) {
+        const std::string path = file.string() + companion;
+        if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), R_OK | W_OK) != 0)
+            return fmt::format("the {} beside it may not be written", companion);
+    }
+    return std::nullopt;
+}
+
+std::string reasonFor(const std::exception& error, const fs::path& file) {
+    const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
+    const int code = failure ? failure->getErrorCode() & 0xFF : SQLITE_OK;
+    if (code == SQLITE_CANTOPEN || code == SQLITE_READONLY) {
+        if (auto cause = causeOf(file)) return *cause;
+    }
+    return error.what();
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) try
-    : connection_(std::filesystem::absolute(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                  static_cast<int>(busyTimeout.count())) {
+Database::Database(const fs::path& file) try
+    : file_(fs::absolute(file)), connection_(openLeavingTheWal(file_)) {
     // SQLite falls back to reading when the file may not be written, and every write would then fail.
     if (sqlite3_db_readonly(connection_.getHandle(), "main") == 1)
         throw std::runtime_error("it is read-only");
-    const auto checkedVersion = [this] {
-        // In one statement, so that both are read at one moment even while another server sets the file up.
-        SQLite::Statement query(
-            connection_,
-            "SELECT user_version, (SELECT count(*) FROM sqlite_schema) FROM pragma_user_version");
-        query.executeStep();
-        const int found = query.getColumn(0).getInt();
-        if (found < 0 || found > schemaVersion) throw std::runtime_error("it is from another version");
-        // Ours carry a version from the start; a file without one is ours only while it holds nothing.
-        if (found == 0 && query.getColumn(1).getInt() > 0)
-            throw std::runtime_error("it holds another program's data");
-        return found;
-    };
-    // A file that is not ours is refused before anything in it changes.
-    checkedVersion();
+    {
+        // In one read, so that the file is judged as a whole even while another server upgrades it.
+        SQLite::Transaction reading(connection_, SQLite::TransactionBehavior::DEFERRED);
+        ourVersionOf(connection_);
+        reading.commit();
+    }
     useWriteAheadLog(connection_);
-    // Read again under the write lock, so that of two servers that open one file at once only the first
+    // Judged again under the write lock, so that of two servers that open one file at once only the first
     // creates or upgrades it, and the other finds it done.
     SQLite::Transaction setUp(connection_, SQLite::TransactionBehavior::IMMEDIATE);
-    const int found = checkedVersion();
-    if (found == 0) connection_.exec(schema);
-    static_assert(std::size(upgrades) == schemaVersion - 1, "an upgrade from each earlier version");
-    for (int version = found == 0 ? schemaVersion : found; version < schemaVersion; ++version)
+    const Found found = ourVersionOf(connection_);
+    if (found.version == 0) connection_.exec(schema);
+    for (int version = found.version == 0 ? schemaVersion : found.version; version < schemaVersion; ++version)
         connection_.exec(upgrades[version - 1]);
-    if (found != schemaVersion) connection_.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
+    if (found.version != schemaVersion)
+        connection_.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
+    if (!found.stamped) connection_.exec(fmt::format("PRAGMA application_id = {}", applicationId));
     setUp.commit();
-    connection_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    checkpointOnClose(connection_, true);
+    connection_.exec(fmt::format(
+        "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA journal_size_limit = {}", walSizeLimit));
+
+    struct stat opened {};
+    if (stat(file_.c_str(), &opened) != 0) throw FileLost("it was removed while it was opened");
+    device_ = opened.st_dev;
+    inode_ = opened.st_ino;
 } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("cannot open the database {}: {}", file.string(), error.what()));
+    throw std::runtime_error(
+        fmt::format("cannot open the database {}: {}", file.string(), reasonFor(error, fs::absolute(file))));
+}
+
+void Database::requireStillAtItsPath() {
+    struct stat now {};
+    if (!lost_ && stat(file_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_) return;
+    if (!std::exchange(lost_, true)) {
+        // SQLite neither checkpoints nor deletes the -wal of a file that has moved when it closes. So what
+        // was acknowledged is written into the file now, wherever it went, and the -wal at the path is
+        // emptied, so that it cannot be taken for part of whatever the path names next.
+        try {
+            connection_.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        } catch (const SQLite::Exception&) {
+            // Nothing more can be done for it: from here on the requests are refused.
+        }
+    }
+    throw FileLost(
+        fmt::format("the database file {} was removed or replaced while the server ran", file_.string()));
 }
 
 Transaction::Transaction(Database& database)
-    : connection_(database.connection_), lock_(database.mutex_, std::defer_lock) {
+    : database_(database), connection_(database.connection_), lock_(database.mutex_, std::defer_lock) {
     begin();
 }
 
 void Transaction::begin() {
     lock_.lock();
+    database_.requireStillAtItsPath();
     // Immediate, so that it waits for an operator's edit to end instead of failing half-way.
     open_.emplace(connection_, SQLite::TransactionBehavior::IMMEDIATE);
 }
@@ -83,6 +198,8 @@ void Transaction::begin() {
 void Transaction::commit() {
     open_.value().commit();
     open_.reset();
+    // The path may have been taken from the file while this transaction wrote to it.
+    database_.requireStillAtItsPath();
     lock_.unlock();
 }
 

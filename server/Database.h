@@ -2,38 +2,60 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "server/Json.h"
 
 namespace orlena::server {
 
+/// The `-wal` is cut back to this once a checkpoint has gone through, so that a reader who held it open for
+/// long leaves no lasting bulk behind. Above the size that the automatic checkpoints keep it at.
+inline constexpr std::int64_t walSizeLimit = 8 << 20;
+
+/// Thrown by a `Transaction` when the database's path no longer names the file that the server opened. What
+/// is written from then on would be lost, so nothing more may be acknowledged.
+class FileLost : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The server's SQLite file, with its tables. It is reached through a `Transaction` only.
 class Database {
 public:
-    /// Throws `std::runtime_error` when the file cannot be opened or is not ours.
+    /// Throws `std::runtime_error` when the file cannot be opened or is not ours. A file that is refused is
+    /// left as it was, byte for byte, its `-wal` included.
     explicit Database(const std::filesystem::path& file);
 
 private:
     friend class Transaction;
 
+    /// Throws `FileLost` unless the path still names the opened file: one `stat`. Called under `mutex_`.
+    void requireStillAtItsPath();
+
+    std::filesystem::path file_;
     SQLite::Database connection_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    bool lost_ = false;
     std::mutex mutex_;
 };
 
 /// Sole use of the database for one request. What is not committed is undone.
 ///
-/// A query is a constant; values go in only as its parameters (?1, ?2, ...).
+/// A query is a constant; values go in only as its parameters (?1, ?2, ...). Beginning and committing throw
+/// `FileLost` when the file has gone from its path, so that no change is acknowledged that the file lost.
 class Transaction {
 public:
     explicit Transaction(Database& database);
 
-    /// The changes are on the disk when this returns.
+    /// The changes are on the disk, in the file at the database's path, when this returns.
     void commit();
 
     /// Commits, lets other requests in while the slow `work` runs, and begins anew.
@@ -79,6 +101,7 @@ private:
     static bool hasValue(SQLite::Statement& query);
     static Json toJson(SQLite::Statement query);
 
+    Database& database_;
     SQLite::Database& connection_;
     std::unique_lock<std::mutex> lock_;
     std::optional<SQLite::Transaction> open_;

@@ -3,12 +3,11 @@
 #include <picojson.h>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <charconv>
 #include <optional>
 
 #include "server/Refusal.h"
+#include "server/Utf8.h"
 
 namespace orlena::server {
 namespace {
@@ -44,24 +43,6 @@ struct ObjectReader : Reader {
                members->emplace(name, *value.text).second;
     }
 };
-
-/// Takes the first character off a text that is not empty; none when it is not valid UTF-8.
-std::optional<char32_t> takeCharacter(std::string_view& text) {
-    constexpr std::array<char32_t, 5> lowestOfLength{0, 0, 0x80, 0x800, 0x10000};
-    const auto first = static_cast<unsigned char>(text.front());
-    const auto ones = static_cast<std::size_t>(std::countl_one(first));
-    const std::size_t length = std::max<std::size_t>(ones, 1);
-    if (ones == 1 || ones > 4 || length > text.size()) return std::nullopt;
-    char32_t character = first & (0x7FU >> ones);
-    for (const unsigned char next : text.substr(1, length - 1)) {
-        if (std::countl_one(next) != 1) return std::nullopt;
-        character = character << 6U | (next & 0x3FU);
-    }
-    text.remove_prefix(length);
-    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-    if (character < lowestOfLength[length] || character > 0x10FFFF || isSurrogate) return std::nullopt;
-    return character;
-}
 
 bool isControl(char32_t character) {
     return character < 0x20 || (character >= 0x7F && character < 0xA0);

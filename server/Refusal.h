@@ -15,6 +15,7 @@ enum class Status {
     tooLarge = 413,
     tooManyRequests = 429,
     internalError = 500,
+    unavailable = 503,
 };
 
 /// Thrown to turn a request down, which also undoes whatever it has changed. The reason goes to the client,

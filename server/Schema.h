@@ -1,13 +1,52 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string_view>
+
 namespace orlena::server {
 
 inline constexpr int schemaVersion = 2;
+
+/// Every file that the server creates or upgrades carries this in its header ("ORLN"), so that it can tell
+/// its own files from those of another program that happen to carry the same version.
+inline constexpr std::int32_t applicationId = 0x4F524C4E;
 
 /// What brings a database of each earlier version up to the next.
 inline constexpr const char* upgrades[] = {
     "ALTER TABLE players ADD COLUMN previousCode TEXT;",
 };
+
+/// One of our tables with its columns in their order, as `pragma_table_info` names them.
+struct TableShape {
+    std::string_view name;
+    std::string_view columns;  // separated by single spaces
+};
+
+/// The tables of each version. The servers before `applicationId` wrote files without it, and such a file is
+/// known as ours by holding every table of its version with exactly these columns.
+inline constexpr TableShape tablesOfVersion1[] = {
+    {"players", "id credential code name"},
+    {"scores", "id player board score waves"},
+    {"bands", "board band players"},
+    {"alliances", "id name comment password"},
+    {"members", "id player alliance"},
+    {"guesses", "id player alliance time"},
+    {"news", "id date info"},
+};
+inline constexpr TableShape tablesOfVersion2[] = {
+    {"players", "id credential code name previousCode"},
+    {"scores", "id player board score waves"},
+    {"bands", "board band players"},
+    {"alliances", "id name comment password"},
+    {"members", "id player alliance"},
+    {"guesses", "id player alliance time"},
+    {"news", "id date info"},
+};
+/// `tablesOfVersion[version - 1]`; the last is that of `schema`.
+inline constexpr std::span<const TableShape> tablesOfVersion[] = {tablesOfVersion1, tablesOfVersion2};
+static_assert(std::size(tablesOfVersion) == schemaVersion);
+static_assert(std::size(upgrades) == schemaVersion - 1, "an upgrade from each earlier version");
 
 /// The ids that clients hold (players, alliances) are never reused.
 inline constexpr const char* schema = R"sql(

@@ -6,6 +6,7 @@
 
 #include "server/Endpoints.h"
 #include "server/Listener.h"
+#include "server/Utf8.h"
 
 namespace orlena::server {
 namespace {
@@ -39,20 +40,30 @@ const Endpoint& endpointAt(const std::string& path) {
     return found->second;
 }
 
-Reply failure(Status status, const std::string& reason) {
-    return {status, object({{"error", Json(reason)}}).serialize()};
+/// Every reply is made here. A text that an operator wrote into the file in another encoding then costs its
+/// own row no more than the characters that are not UTF-8, and not the whole reply, which would be no JSON.
+Reply reply(Status status, const Json& json) {
+    return {status, validUtf8(json.serialize())};
 }
 
-Reply answer(Database& database, const std::string& path, const std::string& body) {
+Reply failure(Status status, const std::string& reason) {
+    return reply(status, object({{"error", Json(reason)}}));
+}
+
+Reply answer(Database& database, const std::string& path, const std::string& body,
+             const std::function<void(const std::string&)>& fileLost) {
     try {
         const Endpoint& endpoint = endpointAt(path);
         const Fields fields(body);
         Transaction transaction(database);
         Call call{fields, transaction};
         if (endpoint.needsLogin) call.player = authenticate(call);
-        const Json reply = endpoint.answer(call);
+        const Json answered = endpoint.answer(call);
         transaction.commit();
-        return {Status::ok, reply.serialize()};
+        return reply(Status::ok, answered);
+    } catch (const FileLost& lost) {
+        fileLost(lost.what());
+        return failure(Status::unavailable, "the server has lost its database");
     } catch (const Refusal& refusal) {
         return failure(refusal.status(), refusal.what());
     } catch (const std::exception& error) {
@@ -63,16 +74,24 @@ Reply answer(Database& database, const std::string& path, const std::string& bod
 
 }  // namespace
 
-Server::Server(const std::filesystem::path& databaseFile, const std::string& host, int port)
-    : database_(std::make_unique<Database>(databaseFile)),
+Server::Server(const std::filesystem::path& databaseFile, const std::string& host, int port, Lost lost)
+    : lost_(std::move(lost)),
+      database_(std::make_unique<Database>(databaseFile)),
       listener_(
           std::make_unique<Listener>(host, port, [this](const std::string& path, const std::string& body) {
-              return answer(*database_, path, body);
+              return answer(*database_, path, body, [this](const std::string& reason) { fileLost(reason); });
           })) {
     const bool isIpv6 = host.find(':') != std::string::npos;
     url_ = fmt::format("http://{}:{}/", isIpv6 ? "[" + host + "]" : host, listener_->port());
 }
 
 Server::~Server() = default;
+
+void Server::fileLost(const std::string& reason) {
+    std::call_once(lostOnce_, [&] {
+        fmt::print(stderr, "[server] {}\n", reason);
+        if (lost_) lost_();
+    });
+}
 
 }  // namespace orlena::server

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 
@@ -8,7 +10,9 @@
 
 namespace {
 
-void serveUntilSignalled(const std::string& databaseFile, const std::string& host, int port) {
+/// Serves until it is told to stop, then gives the exit code. It stops by itself, failing, when its database
+/// file is removed or replaced, so that a supervisor can start it again on what the path holds now.
+int serveUntilStopped(const std::string& databaseFile, const std::string& host, int port) {
     // Blocked before any thread starts, so that all inherit the mask and only `sigwait` sees them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -16,11 +20,16 @@ void serveUntilSignalled(const std::string& databaseFile, const std::string& hos
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const orlena::server::Server server(databaseFile, host, port);
+    std::atomic<bool> fileLost = false;
+    const orlena::server::Server server(databaseFile, host, port, [&fileLost] {
+        fileLost = true;
+        kill(getpid(), SIGTERM);
+    });
     fmt::print("listening on {}\n", server.url());
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
+    return fileLost ? 1 : 0;
 }
 
 }  // namespace
@@ -42,8 +51,7 @@ int main(int argc, char** argv) try {
     } catch (const CLI::Success& helpOrVersion) {
         return options.exit(helpOrVersion);
     }
-    serveUntilSignalled(databaseFile, host, port);
-    return 0;
+    return serveUntilStopped(databaseFile, host, port);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "orlena-server: %s\n", error.what());
     return 1;

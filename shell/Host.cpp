@@ -51,7 +51,8 @@ std::string Host::startServer() {
     if (choice == noServer) return {};
     if (choice != localServer) return choice.ends_with('/') ? choice : choice + '/';
     try {
-        server_ = std::make_unique<server::Server>(options_.dataFolder / "server.db");
+        server_ = std::make_unique<server::Server>(options_.dataFolder / "server.db", "127.0.0.1", 0,
+                                                   [this] { serverLost_ = true; });
         return server_->url();
     } catch (const std::runtime_error& error) {
         log("server", "{}; playing offline", error.what());
@@ -65,6 +66,16 @@ void Host::launch(std::function<ScenePtr()> makeFirstScene) {
                                 .makeFirstScene = std::move(makeFirstScene)});
     const Size frameSize = window_ ? window_->pixels() : options_.size.value();
     if (!application_->launch(frameSize)) throw std::runtime_error("the game could not start");
+}
+
+void Host::step(float seconds) {
+    // Stopped here, as the server's own threads cannot wait for themselves. The requests after it fail as
+    // they do when there is no server.
+    if (server_ && serverLost_) {
+        server_.reset();
+        log("server", "stopped; playing offline");
+    }
+    runtime_->step(seconds);
 }
 
 void Host::draw() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,7 +33,7 @@ public:
 
     /// Runs the first scene: `makeFirstScene`'s if that is given, else the one that the options name.
     void launch(std::function<platform::ScenePtr()> makeFirstScene = {});
-    void step(float seconds) { runtime_->step(seconds); }
+    void step(float seconds);
     /// Draws a frame without presenting it.
     void draw();
 
@@ -49,6 +50,8 @@ private:
     std::unique_ptr<platform::Renderer> renderer_;
     // The server outlives the runtime, whose open connections would otherwise keep it from stopping.
     std::unique_ptr<server::Server> server_;
+    // Set on one of the server's threads when its database has gone from the data folder.
+    std::atomic<bool> serverLost_ = false;
     std::optional<platform::Runtime> runtime_;
     std::unique_ptr<Application> application_;
     bool inBackground_ = false;

@@ -1,3 +1,5 @@
+#include <SQLiteCpp/Database.h>
+
 #include "data/ExtraRecords.h"
 #include "online/Ranking.h"
 #include "tests/online/OnlineTest.h"
@@ -69,6 +71,40 @@ TEST_F(Rankings, ShowOtherInstallationsAndRefuseAForgedCode) {
     openOnline();
     shot("ranking-refused");
     EXPECT_THAT(texts(), ElementsAre(onlineTitle));
+}
+
+TEST_F(Rankings, ShowEveryRowWhenANameInTheServersFileIsNotUtf8) {
+    const Player rival(real_.url(), "rival");
+    rival.finishRun(900, 9, "510");
+    SQLite::Database(serverFolder_ / "server.db", SQLite::OPEN_READWRITE, 5000)
+        .exec("UPDATE players SET name = CAST(X'61FF62' AS TEXT) WHERE name = 'rival'");
+    visitRealServer();
+    blank().post(endpoint::setRanking, {{"serial", "510"}, {"score", "300"}, {"waves", "4"}, {"rank", "2"}});
+    keepRun({5, 1, 0}, 300, 4);
+
+    openOnline();
+    shot("ranking-name-not-utf8");
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre(onlineTitle, "1", "a�b", "900", "9", "2", "USER",
+                                                       "300", "4", "USER", "300", "4"));
+}
+
+TEST_F(Rankings, GoOfflineWhenTheLocalServerLosesItsFile) {
+    visit({});
+    const std::string url = shared().phpBaseUrl.substr(0, shared().phpBaseUrl.find("orlena/php/"));
+    const Player other(url, "other");
+    other.finishRun(900, 9, "510");
+    std::filesystem::remove(dataFolder() / "server.db");
+
+    openOnline();
+    EXPECT_THAT(texts(), ElementsAre(onlineTitle));
+    press(back);
+    // Stopped, and what the path holds now is left for the next start.
+    EXPECT_EQ(other.finishRun(901, 9, "510").status, 0);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "server.db"));
+    openOnline();
+    EXPECT_THAT(texts(), ElementsAre(onlineTitle));
+    press(back);
+    EXPECT_THAT(overlays(), IsEmpty());
 }
 
 TEST_F(Rankings, KeepTheLongestNamesAndScoresInTheirColumns) {

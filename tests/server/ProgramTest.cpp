@@ -1,9 +1,16 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <sstream>
+#include <future>
 #include <thread>
 
+#include "server/Database.h"
+#include "tests/server/DatabaseFiles.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -15,12 +22,6 @@ using testing::HasSubstr;
 std::string urlOf(const ChildProcess& program) {
     const std::string line = program.readLine();
     return line.substr(line.find("http://127.0.0.1:"));
-}
-
-std::string bytesOf(const std::filesystem::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return bytes.str();
 }
 
 std::string journalModeOf(const std::filesystem::path& file) {
@@ -61,9 +62,8 @@ TEST(Program, TwoStartedTogetherOnOneDatabaseBothComeUpAndShareIt) {
             const TempFolder folder;
             const std::filesystem::path database = folder / "server.db";
             if (older) {
-                { const orlena::server::Server made(database); }
-                SQLite::Database(database.string(), SQLite::OPEN_READWRITE)
-                    .exec("ALTER TABLE players DROP COLUMN previousCode; PRAGMA user_version = 1");
+                SQLite::Database made = files::open(database);
+                files::writeAsAnEarlierServer(made, 1);
             }
             // Held until both have come to it, so that they go on from one point.
             SQLite::Database holder(database.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -88,28 +88,52 @@ TEST(Program, TwoStartedTogetherOnOneDatabaseBothComeUpAndShareIt) {
                 EXPECT_EQ(program->wait(), 0);
             }
             EXPECT_EQ(holder.execAndGet("PRAGMA user_version").getInt(), 2);
+            EXPECT_EQ(holder.execAndGet("PRAGMA application_id").getInt(), orlena::server::applicationId);
         }
     }
 }
 
 TEST(Program, RefusesADatabaseThatIsNotItsOwnOrCannotBeWrittenWithoutChangingIt) {
+    namespace fs = std::filesystem;
     struct Case {
         const char* name;
-        std::function<void(const std::filesystem::path&)> make;
+        std::function<void(const fs::path&)> make;
         const char* complaint;
-        bool readOnly = false;
+        /// Takes rights away, after which the server runs as somebody to whom they apply.
+        std::function<void(const fs::path& folder, const fs::path& file)> restrict = {};
     };
-    const auto madeByAnother = [](const char* sql) {
-        return [sql](const std::filesystem::path& file) {
-            SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
+    const auto madeByAnother = [](const char* sql, bool leftInTheWal = false) {
+        return [=](const fs::path& file) {
+            SQLite::Database made = files::open(file);
+            if (leftInTheWal) files::leaveInTheWal(made);
+            made.exec(sql);
         };
     };
-    const auto madeByTheServer = [](const char* sql) {
-        return [sql](const std::filesystem::path& file) {
+    const auto madeByTheServer = [](const char* sql, bool leftInTheWal = false) {
+        return [=](const fs::path& file) {
             { const orlena::server::Server made(file); }
-            SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec(sql);
+            SQLite::Database edited = files::open(file);
+            if (leftInTheWal) files::leaveInTheWal(edited);
+            edited.exec(sql);
         };
     };
+    const auto madeByAnEarlierServer = [](int version, const char* sql) {
+        return [=](const fs::path& file) {
+            SQLite::Database made = files::open(file);
+            files::writeAsAnEarlierServer(made, version);
+            made.exec(sql);
+        };
+    };
+    const auto forAll = [](fs::perms file, fs::perms folder) {
+        return [=](const fs::path& folderPath, const fs::path& filePath) {
+            fs::permissions(filePath, file);
+            fs::permissions(folderPath, folder);
+        };
+    };
+    using enum fs::perms;
+    const fs::perms readable = owner_read | group_read | others_read;
+    const fs::perms writable = readable | owner_write | group_write | others_write;
+    const fs::perms enterable = readable | owner_exec | group_exec | others_exec;
     for (const Case& kind : std::vector<Case>{
              {"another program's",
               madeByAnother("CREATE TABLE invoices (id INTEGER PRIMARY KEY, total INTEGER);"
@@ -121,26 +145,62 @@ TEST(Program, RefusesADatabaseThatIsNotItsOwnOrCannotBeWrittenWithoutChangingIt)
               "another program's data"},
              {"another program's view alone", madeByAnother("CREATE VIEW greeting AS SELECT 'hello'"),
               "another program's data"},
+             {"another program's at version 1, with a rollback journal",
+              madeByAnother("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT);"
+                            "INSERT INTO notes VALUES (1, 'milk'); PRAGMA user_version = 1"),
+              "another program's data"},
+             {"another program's players at version 1",
+              madeByAnother("CREATE TABLE players (id INTEGER PRIMARY KEY, login TEXT);"
+                            "INSERT INTO players VALUES (1, 'ann'); PRAGMA user_version = 1"),
+              "another program's data"},
+             {"another program's at version 2",
+              madeByAnother(
+                  "CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT); PRAGMA user_version = 2"),
+              "another program's data"},
+             {"another program's, its changes in the -wal",
+              madeByAnother("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT);"
+                            "INSERT INTO notes VALUES (1, 'milk')",
+                            true),
+              "another program's data"},
+             {"our tables with other columns",
+              madeByAnEarlierServer(2, "ALTER TABLE scores RENAME COLUMN waves TO rounds"),
+              "another program's data"},
+             {"version 1 with the tables of version 2", madeByAnEarlierServer(2, "PRAGMA user_version = 1"),
+              "another program's data"},
+             {"ours, stamped by another program", madeByTheServer("PRAGMA application_id = 1234"),
+              "another program's data"},
              {"a later version's", madeByTheServer("PRAGMA user_version = 3"), "another version"},
-             {"read-only", madeByTheServer(""), "read-only", true},
+             {"a later version's, its changes in the -wal",
+              madeByTheServer("PRAGMA user_version = 3; INSERT INTO news (info) VALUES ('hi')", true),
+              "another version"},
+             {"read-only", madeByTheServer(""), "read-only", forAll(readable, all)},
+             {"in a folder that may not be written", madeByTheServer(""), "may not be written",
+              forAll(writable, enterable)},
+             {"beside a -shm that may not be written",
+              madeByTheServer("INSERT INTO news (info) VALUES ('hi')", true),
+              "the -shm beside it may not be written",
+              [&](const fs::path&folder, const fs::path&file) {
+                  forAll(writable, all)(folder, file);
+                  fs::permissions(file.string() + "-wal", writable);
+                  fs::permissions(file.string() + "-shm", readable);
+              }},
          }) {
         SCOPED_TRACE(kind.name);
         const TempFolder folder;
-        const std::filesystem::path database = folder / "server.db";
+        const fs::path database = folder / "server.db";
+        const fs::path wal = folder / "server.db-wal";
         kind.make(database);
         std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db", database};
-        if (kind.readOnly) {
-            namespace fs = std::filesystem;
-            fs::permissions(database, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-            // The folder stays open to all, so that only the file keeps the server from writing.
-            fs::permissions(folder.path(), fs::perms::all);
+        if (kind.restrict) {
+            kind.restrict(folder.path(), database);
             // Root may write any file, so there the server runs as nobody.
             if (geteuid() == 0)
                 command.insert(command.begin(),
                                {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
         }
-        const std::string journalMode = journalModeOf(database);
-        const std::string bytes = bytesOf(database);
+        const std::string bytes = files::bytesOf(database);
+        const bool hadWal = fs::exists(wal);
+        const std::string walBytes = files::bytesOf(wal);
 
         // Should the server come up, it is stopped at once, so that the file can still be looked at.
         [&] {
@@ -150,8 +210,10 @@ TEST(Program, RefusesADatabaseThatIsNotItsOwnOrCannotBeWrittenWithoutChangingIt)
             EXPECT_EQ(program.readLine(), "");
             EXPECT_EQ(program.wait(), 1);
         }();
-        EXPECT_EQ(journalModeOf(database), journalMode);
-        EXPECT_TRUE(bytesOf(database) == bytes) << "the file is as it was";
+        fs::permissions(folder.path(), all);
+        EXPECT_TRUE(files::bytesOf(database) == bytes) << "the file is as it was";
+        EXPECT_EQ(fs::exists(wal), hadWal);
+        EXPECT_TRUE(files::bytesOf(wal) == walBytes) << "the -wal is as it was";
     }
 }
 
@@ -167,6 +229,9 @@ TEST(Program, CreatesItsTablesInANewOrEmptyFile) {
         }
         SQLite::Database opened(database.string(), SQLite::OPEN_READONLY);
         EXPECT_EQ(opened.execAndGet("PRAGMA user_version").getInt(), 2);
+        EXPECT_EQ(opened.execAndGet("PRAGMA application_id").getInt(), orlena::server::applicationId);
+        for (const auto& table : orlena::server::tablesOfVersion[orlena::server::schemaVersion - 1])
+            EXPECT_EQ(files::columnsOf(opened, table.name), table.columns);
         EXPECT_EQ(opened.execAndGet("SELECT score FROM scores").getInt(), 30);
         EXPECT_EQ(journalModeOf(database), "wal");
     }
@@ -181,7 +246,8 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     for (const auto& [port, database, complaint] : std::vector<std::array<std::string, 3>>{
              {takenPort, "new.db", "cannot listen"},
              {"0", "damaged.db", "cannot open the database"},
-             {"0", "missing/new.db", "cannot open the database"},
+             {"0", "missing/new.db", "is missing"},
+             {"0", ".", "it is a folder"},
              {"70000", "new.db", "--port"},
          }) {
         ChildProcess program({ORLENA_SERVER_PROGRAM, "--port", port, "--db", folder / database});
@@ -189,6 +255,207 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
         EXPECT_EQ(program.readLine(), "");
         EXPECT_EQ(program.wait(), 1);
     }
+}
+
+TEST(Program, OpensTheFilesOfEarlierServersKeepingEveryRow) {
+    using namespace orlena::server;
+    // What an earlier server holds for two players, one of them leading an alliance.
+    const char* rows = R"sql(
+        INSERT INTO players (id, credential, code, name) VALUES (1, 'c1', 'k1', 'ann'), (2, 'c2', 'k2', 'bob');
+        INSERT INTO scores (player, board, score, waves) VALUES (1, 500, 300, 3), (2, 500, 700, 7);
+        INSERT INTO alliances (id, name, comment, password) VALUES (1, '森', 'hi', '');
+        INSERT INTO members (player, alliance) VALUES (1, 1);
+        INSERT INTO guesses (player, alliance) VALUES (2, 1);
+        INSERT INTO news (info) VALUES ('ようこそ');)sql";
+    for (int version = 1; version <= schemaVersion; ++version) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(fmt::format("version {}, {}", version, killed ? "killed" : "stopped"));
+            const TempFolder folder;
+            const std::filesystem::path database = folder / "server.db";
+            // Each table's rows in the columns of that version, as text.
+            std::map<std::string, std::string> before;
+            const auto contentOf = [&](SQLite::Database& connection) {
+                std::map<std::string, std::string> content;
+                for (const TableShape& table : tablesOfVersion[version - 1]) {
+                    std::string columns(table.columns);
+                    std::ranges::replace(columns, ' ', ',');
+                    SQLite::Statement query(
+                        connection, fmt::format("SELECT {0} FROM {1} ORDER BY {0}", columns, table.name));
+                    while (query.executeStep()) {
+                        for (int column = 0; column < query.getColumnCount(); ++column)
+                            content[std::string(table.name)] += query.getColumn(column).getString() + "|";
+                    }
+                }
+                return content;
+            };
+            {
+                SQLite::Database made = files::open(database);
+                files::writeAsAnEarlierServer(made, version);
+                if (killed) files::leaveInTheWal(made);
+                made.exec(rows);
+                before = contentOf(made);
+            }
+            ASSERT_EQ(std::filesystem::exists(folder / "server.db-wal"), killed);
+
+            {
+                const Server server(database);
+                const std::string ranking =
+                    Player(server.url(), "carl").ask("getRanking", {{"serial", "500"}}).body;
+                EXPECT_THAT(ranking, AllOf(HasSubstr(R"("name":"bob","player":2,"score":700)"),
+                                           HasSubstr(R"("name":"ann","player":1,"score":300)")));
+            }
+            SQLite::Database opened(database.string(), SQLite::OPEN_READONLY);
+            EXPECT_EQ(opened.execAndGet("PRAGMA user_version").getInt(), schemaVersion);
+            EXPECT_EQ(opened.execAndGet("PRAGMA application_id").getInt(), applicationId);
+            for (const TableShape& table : tablesOfVersion[schemaVersion - 1])
+                EXPECT_EQ(files::columnsOf(opened, table.name), table.columns);
+            std::map<std::string, std::string> after = contentOf(opened);
+            // Less the player who asked.
+            EXPECT_THAT(after["players"], testing::StartsWith(before["players"]));
+            after["players"] = before["players"];
+            EXPECT_EQ(after, before);
+        }
+    }
+}
+
+TEST(Program, StopsAcknowledgingWritesAndExitsWhenItsFileIsRemovedOrReplaced) {
+    namespace fs = std::filesystem;
+    const auto backUp = [](const fs::path& folder) {
+        SQLite::Database(folder / "server.db", SQLite::OPEN_READONLY)
+            .backup((folder / "backup.db").c_str(), SQLite::Database::Save);
+    };
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> mistakes{
+        {"removed", [](const fs::path& folder) { fs::remove(folder / "server.db"); }},
+        {"moved", [](const fs::path& folder) { fs::rename(folder / "server.db", folder / "moved.db"); }},
+        {"replaced by a move",
+         [&](const fs::path& folder) {
+             backUp(folder);
+             fs::rename(folder / "backup.db", folder / "server.db");
+         }},
+    };
+    for (const auto& [name, mistake] : mistakes) {
+        SCOPED_TRACE(name);
+        const TempFolder folder;
+        const std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db",
+                                               folder / "server.db"};
+        {
+            ChildProcess program(command);
+            const Player ann(urlOf(program), "ann");
+            ASSERT_EQ(ann.finishRun(10).status, 200);
+            mistake(folder.path());
+            EXPECT_EQ(ann.finishRun(20).status, 503);
+            EXPECT_THAT(program.readLine(), AllOf(HasSubstr(folder / "server.db"),
+                                                  HasSubstr("was removed or replaced while the server ran")));
+            EXPECT_EQ(program.wait(), 1);
+            EXPECT_NE(ann.finishRun(30).status, 200);
+        }
+        if (fs::exists(folder / "moved.db")) {
+            // It was written to the end, and holds all that was acknowledged.
+            SQLite::Database moved(folder / "moved.db", SQLite::OPEN_READONLY);
+            EXPECT_EQ(moved.execAndGet("SELECT group_concat(score) FROM scores").getString(), "10");
+        }
+
+        // Started again, it takes what the path holds now, whole.
+        ChildProcess again(command);
+        const Player bob(urlOf(again), "bob");
+        const Answer ranking = bob.ask("getRanking", {{"serial", "500"}});
+        EXPECT_EQ(ranking.status, 200);
+        EXPECT_THAT(ranking.body, testing::Not(HasSubstr("\"score\":20")));
+        SQLite::Database now(folder / "server.db", SQLite::OPEN_READONLY, 5000);
+        EXPECT_EQ(now.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    }
+}
+
+/// A client that sends its request in pieces, as a slow network brings it.
+class SlowClient {
+public:
+    explicit SlowClient(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(port)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        connected_ = connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    SlowClient(const SlowClient&) = delete;
+    SlowClient& operator=(const SlowClient&) = delete;
+    ~SlowClient() { close(socket_); }
+
+    bool connected() const { return connected_; }
+    void send(std::string_view bytes) const {
+        ASSERT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+    /// Up to the end of the connection.
+    std::string reply() const {
+        std::string reply;
+        std::array<char, 4096> buffer{};
+        for (ssize_t count = 0; (count = recv(socket_, buffer.data(), buffer.size(), 0)) > 0;)
+            reply.append(buffer.data(), count);
+        return reply;
+    }
+
+private:
+    int socket_;
+    bool connected_ = false;
+};
+
+TEST(Program, AnswersInFullTheRequestsUnderWayWhenStopped) {
+    const TempFolder folder;
+    ChildProcess program({ORLENA_SERVER_PROGRAM, "--port", "0", "--db", folder / "server.db"});
+    const std::string url = urlOf(program);
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const Player ann(url, "ann");
+
+    // Others keep asking until they cannot reach it.
+    std::vector<Player> players;
+    for (int client = 0; client < 4; ++client) players.emplace_back(url, fmt::format("other{}", client));
+    std::vector<std::future<std::vector<int>>> others;
+    for (const Player& player : players) {
+        others.push_back(std::async(std::launch::async, [&player] {
+            std::vector<int> statuses;
+            for (int score = 1; statuses.empty() || statuses.back() == 200; ++score)
+                statuses.push_back(player.finishRun(score).status);
+            return statuses;
+        }));
+    }
+    const std::string body = fmt::format(
+        R"({{"playerID":"{}","code":"{}","serial":"500","score":"77","waves":"7"}})", ann.id, ann.code);
+    const SlowClient slow(port);
+    ASSERT_TRUE(slow.connected());
+    slow.send(fmt::format(
+        "POST /orlena/php/setRanking.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n",
+        body.size()));
+    slow.send(body.substr(0, 20));
+
+    program.signal(SIGTERM);
+    // Until it has stopped listening, bounded by the client's own time-out.
+    for (int tries = 0; SlowClient(port).connected() && tries < 400; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    slow.send(body.substr(20));
+    EXPECT_THAT(slow.reply(), AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("{}")));
+    for (auto& statuses : others) EXPECT_THAT(statuses.get(), testing::Each(testing::AnyOf(200, 0)));
+    EXPECT_EQ(program.wait(), 0);
+}
+
+TEST(Program, CutsItsWalBackOnceALongReaderLetsGo) {
+    const TempFolder folder;
+    const orlena::server::Server server(folder / "server.db");
+    const Player ann(server.url(), "ann");
+    const auto walSize = [&] {
+        return static_cast<std::int64_t>(std::filesystem::file_size(folder / "server.db-wal"));
+    };
+
+    SQLite::Database reader(folder / "server.db", SQLite::OPEN_READONLY);
+    reader.exec("BEGIN");
+    reader.execAndGet("SELECT count(*) FROM scores");
+    int score = 0;
+    while (walSize() <= 2 * orlena::server::walSizeLimit && score < 10'000)
+        ASSERT_EQ(ann.finishRun(++score).status, 200);
+    ASSERT_GT(walSize(), 2 * orlena::server::walSizeLimit);
+
+    reader.exec("COMMIT");
+    for (const int last = score + 10'000; walSize() > orlena::server::walSizeLimit && score < last;)
+        ann.finishRun(++score);
+    EXPECT_LE(walSize(), orlena::server::walSizeLimit);
 }
 
 }  // namespace
