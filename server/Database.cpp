@@ -9,7 +9,6 @@
 #include <chrono>
 #include <iterator>
 #include <thread>
-#include <utility>
 
 #include "server/Schema.h"
 
@@ -169,15 +168,14 @@ Database::Database(const fs::path& file) try
 void Database::requireStillAtItsPath() {
     struct stat now {};
     if (!lost_ && stat(file_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_) return;
-    if (!std::exchange(lost_, true)) {
+    const std::scoped_lock lock(mutex_);
+    if (!lost_.exchange(true)) {
         // SQLite neither checkpoints nor deletes the -wal of a file that has moved when it closes. So what
         // was acknowledged is written into the file now, wherever it went, and the -wal at the path is
         // emptied, so that it cannot be taken for part of whatever the path names next.
-        try {
-            connection_.exec("PRAGMA wal_checkpoint(TRUNCATE)");
-        } catch (const SQLite::Exception&) {
-            // Nothing more can be done for it: from here on the requests are refused.
-        }
+        if (connection_.tryExec("PRAGMA wal_checkpoint(TRUNCATE)") != SQLITE_OK)
+            fmt::print(stderr, "[server] what was acknowledged could not be written into the lost file: {}\n",
+                       connection_.getErrorMsg());
     }
     throw FileLost(
         fmt::format("the database file {} was removed or replaced while the server ran", file_.string()));
@@ -189,8 +187,8 @@ Transaction::Transaction(Database& database)
 }
 
 void Transaction::begin() {
-    lock_.lock();
     database_.requireStillAtItsPath();
+    lock_.lock();
     // Immediate, so that it waits for an operator's edit to end instead of failing half-way.
     open_.emplace(connection_, SQLite::TransactionBehavior::IMMEDIATE);
 }
@@ -198,9 +196,9 @@ void Transaction::begin() {
 void Transaction::commit() {
     open_.value().commit();
     open_.reset();
+    lock_.unlock();
     // The path may have been taken from the file while this transaction wrote to it.
     database_.requireStillAtItsPath();
-    lock_.unlock();
 }
 
 bool Transaction::hasValue(SQLite::Statement& query) {

@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Transaction.h>
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -36,14 +37,14 @@ public:
 private:
     friend class Transaction;
 
-    /// Throws `FileLost` unless the path still names the opened file: one `stat`. Called under `mutex_`.
+    /// Throws `FileLost` unless the path still names the opened file: one `stat`. Called without `mutex_`.
     void requireStillAtItsPath();
 
     std::filesystem::path file_;
     SQLite::Database connection_;
     dev_t device_ = 0;
     ino_t inode_ = 0;
-    bool lost_ = false;
+    std::atomic<bool> lost_ = false;
     std::mutex mutex_;
 };
 

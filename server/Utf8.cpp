@@ -43,18 +43,29 @@ std::optional<char32_t> takeCharacter(std::string_view& text) {
 }
 
 std::string validUtf8(std::string text) {
+    // Nearly every text is valid through and through, and most of it ASCII: it goes back as it came.
     std::string_view rest = text;
-    std::string valid;
-    std::size_t copied = 0;
     while (!rest.empty()) {
-        const std::size_t start = text.size() - rest.size();
-        if (takeCharacter(rest)) continue;
-        valid.append(text, copied, start - copied).append(replacement);
-        copied = text.size() - rest.size();
+        const std::string_view before = rest;
+        if (static_cast<unsigned char>(rest.front()) < 0x80) {
+            rest.remove_prefix(1);
+        } else if (!takeCharacter(rest)) {
+            rest = before;
+            break;
+        }
     }
-    // Nearly every text is valid through and through, and goes back as it came.
-    if (copied == 0) return text;
-    return valid.append(text, copied);
+    if (rest.empty()) return text;
+
+    std::string valid(text, 0, text.size() - rest.size());
+    while (!rest.empty()) {
+        const std::string_view before = rest;
+        if (takeCharacter(rest)) {
+            valid.append(before.substr(0, before.size() - rest.size()));
+        } else {
+            valid.append(replacement);
+        }
+    }
+    return valid;
 }
 
 }  // namespace orlena::server
