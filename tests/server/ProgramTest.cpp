@@ -7,6 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <memory>
+#include <ranges>
 #include <thread>
 
 #include "server/Database.h"
@@ -54,41 +56,50 @@ TEST(Program, KeepsWhatItAcknowledgedWhenKilled) {
     EXPECT_EQ(second.wait(), 0);
 }
 
-TEST(Program, TwoStartedTogetherOnOneDatabaseBothComeUpAndShareIt) {
+TEST(Program, SeveralStartedTogetherOnOneDatabaseAllComeUpAndShareIt) {
     using namespace std::chrono_literals;
     for (const bool older : {false, true}) {
-        for (int trial = 0; trial < 3; ++trial) {
-            SCOPED_TRACE(fmt::format("{} database, trial {}", older ? "older" : "new", trial));
-            const TempFolder folder;
-            const std::filesystem::path database = folder / "server.db";
-            if (older) {
-                SQLite::Database made = files::open(database);
-                files::writeAsAnEarlierServer(made, 1);
-            }
-            // Held until both have come to it, so that they go on from one point.
-            SQLite::Database holder(database.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            holder.exec("BEGIN EXCLUSIVE");
-            const std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db", database};
-            ChildProcess first(command);
-            ChildProcess second(command);
-            std::this_thread::sleep_for(300ms);
-            holder.exec("COMMIT");
+        for (const int count : {2, 8}) {
+            for (int trial = 0; trial < 3; ++trial) {
+                SCOPED_TRACE(
+                    fmt::format("{} database, {} servers, trial {}", older ? "older" : "new", count, trial));
+                const TempFolder folder;
+                const std::filesystem::path database = folder / "server.db";
+                if (older) {
+                    SQLite::Database made = files::open(database);
+                    files::writeAsAnEarlierServer(made, 1);
+                }
+                // Held until all have come to it, so that they go on from one point.
+                SQLite::Database holder(database.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                holder.exec("BEGIN EXCLUSIVE");
+                const std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db",
+                                                       database};
+                std::vector<std::unique_ptr<ChildProcess>> programs;
+                for (int started = 0; started < count; ++started)
+                    programs.push_back(std::make_unique<ChildProcess>(command));
+                std::this_thread::sleep_for(300ms);
+                holder.exec("COMMIT");
 
-            const std::string firstSaid = first.readLine();
-            const std::string secondSaid = second.readLine();
-            ASSERT_THAT(firstSaid, HasSubstr("http://127.0.0.1:"));
-            ASSERT_THAT(secondSaid, HasSubstr("http://127.0.0.1:"));
-            const Player ann(firstSaid.substr(firstSaid.find("http")), "ann");
-            ASSERT_EQ(ann.finishRun(30).status, 200);
-            const Player bob(secondSaid.substr(secondSaid.find("http")), "bob");
-            EXPECT_EQ(bob.ask("getRankNumber", {{"serial", "500"}, {"score", "10"}}).body,
-                      R"({"next":30,"rank":2})");
-            for (ChildProcess* program : {&first, &second}) {
-                program->signal(SIGTERM);
-                EXPECT_EQ(program->wait(), 0);
+                std::vector<std::string> urls;
+                for (const auto& program : programs) {
+                    const std::string said = program->readLine();
+                    ASSERT_THAT(said, HasSubstr("http://127.0.0.1:"));
+                    urls.push_back(said.substr(said.find("http")));
+                }
+                const Player ann(urls.front(), "ann");
+                ASSERT_EQ(ann.finishRun(30).status, 200);
+                for (const std::string& url : urls | std::views::drop(1)) {
+                    EXPECT_EQ(
+                        Player(url, "bob").ask("getRankNumber", {{"serial", "500"}, {"score", "10"}}).body,
+                        R"({"next":30,"rank":2})");
+                }
+                for (const auto& program : programs) {
+                    program->signal(SIGTERM);
+                    EXPECT_EQ(program->wait(), 0);
+                }
+                EXPECT_EQ(holder.execAndGet("PRAGMA user_version").getInt(), 2);
+                EXPECT_EQ(holder.execAndGet("PRAGMA application_id").getInt(), orlena::server::applicationId);
             }
-            EXPECT_EQ(holder.execAndGet("PRAGMA user_version").getInt(), 2);
-            EXPECT_EQ(holder.execAndGet("PRAGMA application_id").getInt(), orlena::server::applicationId);
         }
     }
 }
@@ -425,6 +436,9 @@ TEST(Program, AnswersInFullTheRequestsUnderWayWhenStopped) {
         "POST /orlena/php/setRanking.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n",
         body.size()));
     slow.send(body.substr(0, 20));
+    // Connections are taken up in the order in which they came, and one that waits to be taken up when the
+    // server stops is closed unanswered. A later one answered shows that the slow one's request has begun.
+    ASSERT_EQ(ann.ask("getRanking", {{"serial", "500"}}).status, 200);
 
     program.signal(SIGTERM);
     // Until it has stopped listening, bounded by the client's own time-out.
