@@ -100,6 +100,27 @@ Found ourVersionOf(SQLite::Database& connection) {
     return found;
 }
 
+/// Reads the file as a whole, so that it is judged at one moment even while another server upgrades it.
+void judge(SQLite::Database& connection) {
+    SQLite::Transaction snapshot(connection, SQLite::TransactionBehavior::DEFERRED);
+    ourVersionOf(connection);
+    snapshot.commit();
+}
+
+/// A change that another program left cut off beside its journal would be undone by the first read, even
+/// in a file that is then refused. A connection that may not write refuses to read it instead.
+void judgeBesideAJournal(const fs::path& file) {
+    SQLite::Database reading(file.string(), SQLite::OPEN_READONLY, static_cast<int>(busyTimeout.count()));
+    try {
+        judge(reading);
+    } catch (const SQLite::Exception& error) {
+        if (error.getExtendedErrorCode() == SQLITE_READONLY_ROLLBACK)
+            throw std::runtime_error(
+                "it holds a change that was cut off, which the program that made it must undo first");
+        throw;
+    }
+}
+
 /// SQLite says only that it cannot open or write the file. This names the cause, where it is one of these.
 std::optional<std::string> causeOf(const fs::path& file) {
     std::error_code ignored;
@@ -134,11 +155,10 @@ Database::Database(const fs::path& file) try
     // SQLite falls back to reading when the file may not be written, and every write would then fail.
     if (sqlite3_db_readonly(connection_.getHandle(), "main") == 1)
         throw std::runtime_error("it is read-only");
-    {
-        // In one read, so that the file is judged as a whole even while another server upgrades it.
-        SQLite::Transaction reading(connection_, SQLite::TransactionBehavior::DEFERRED);
-        ourVersionOf(connection_);
-        reading.commit();
+    if (fs::exists(file_.string() + "-journal")) {
+        judgeBesideAJournal(file_);
+    } else {
+        judge(connection_);
     }
     useWriteAheadLog(connection_);
     // Judged again under the write lock, so that of two servers that open one file at once only the first
@@ -156,8 +176,13 @@ Database::Database(const fs::path& file) try
     connection_.exec(fmt::format(
         "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA journal_size_limit = {}", walSizeLimit));
 
+    // SQLite compares the path with the file that it holds, and so the path is known to name it.
     struct stat opened {};
-    if (stat(file_.c_str(), &opened) != 0) throw FileLost("it was removed while it was opened");
+    int moved = 0;
+    if (stat(file_.c_str(), &opened) != 0 ||
+        sqlite3_file_control(connection_.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK ||
+        moved != 0)
+        throw FileLost("it was removed or replaced while it was opened");
     device_ = opened.st_dev;
     inode_ = opened.st_ino;
 } catch (const std::exception& error) {
@@ -165,20 +190,32 @@ Database::Database(const fs::path& file) try
         fmt::format("cannot open the database {}: {}", file.string(), reasonFor(error, fs::absolute(file))));
 }
 
+Database::~Database() {
+    if (lost_ && !walEmptied_ && !emptyTheWal())
+        fmt::print(
+            stderr,
+            "[server] a reader held the file, so the last changes acknowledged are only in {}-wal, which "
+            "belongs with the file that was at that path\n",
+            file_.string());
+}
+
 void Database::requireStillAtItsPath() {
     struct stat now {};
     if (!lost_ && stat(file_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_) return;
-    const std::scoped_lock lock(mutex_);
-    if (!lost_.exchange(true)) {
-        // SQLite neither checkpoints nor deletes the -wal of a file that has moved when it closes. So what
-        // was acknowledged is written into the file now, wherever it went, and the -wal at the path is
-        // emptied, so that it cannot be taken for part of whatever the path names next.
-        if (connection_.tryExec("PRAGMA wal_checkpoint(TRUNCATE)") != SQLITE_OK)
-            fmt::print(stderr, "[server] what was acknowledged could not be written into the lost file: {}\n",
-                       connection_.getErrorMsg());
+    {
+        const std::scoped_lock lock(mutex_);
+        lost_ = true;
+        if (!walEmptied_) walEmptied_ = emptyTheWal();
     }
     throw FileLost(
         fmt::format("the database file {} was removed or replaced while the server ran", file_.string()));
+}
+
+bool Database::emptyTheWal() {
+    // SQLite neither checkpoints nor deletes the -wal of a file that has moved when it closes. Emptied, it
+    // cannot be taken for part of whatever the path names next.
+    return sqlite3_wal_checkpoint_v2(connection_.getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                     nullptr) == SQLITE_OK;
 }
 
 Transaction::Transaction(Database& database)

@@ -33,18 +33,27 @@ public:
     /// Throws `std::runtime_error` when the file cannot be opened or is not ours. A file that is refused is
     /// left as it was, byte for byte, its `-wal` included.
     explicit Database(const std::filesystem::path& file);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    /// Throws `FileLost` unless the path still names the opened file: one `stat`. The first time it does
+    /// not, what was acknowledged is written into the file, wherever it went. Called without the lock that a
+    /// `Transaction` holds.
+    void requireStillAtItsPath();
 
 private:
     friend class Transaction;
 
-    /// Throws `FileLost` unless the path still names the opened file: one `stat`. Called without `mutex_`.
-    void requireStillAtItsPath();
+    /// Writes the whole `-wal` into the file and empties it; false when a reader keeps it from that.
+    bool emptyTheWal();
 
     std::filesystem::path file_;
     SQLite::Database connection_;
     dev_t device_ = 0;
     ino_t inode_ = 0;
     std::atomic<bool> lost_ = false;
+    bool walEmptied_ = false;
     std::mutex mutex_;
 };
 

@@ -85,7 +85,16 @@ Server::Server(const std::filesystem::path& databaseFile, const std::string& hos
     url_ = fmt::format("http://{}:{}/", isIpv6 ? "[" + host + "]" : host, listener_->port());
 }
 
-Server::~Server() = default;
+Server::~Server() {
+    listener_.reset();
+    // No request may come to see that the file has gone, and what was acknowledged is still to be written
+    // into it then.
+    try {
+        database_->requireStillAtItsPath();
+    } catch (const FileLost& lost) {
+        fileLost(lost.what());
+    }
+}
 
 void Server::fileLost(const std::string& reason) {
     std::call_once(lostOnce_, [&] {

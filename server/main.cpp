@@ -21,14 +21,16 @@ int serveUntilStopped(const std::string& databaseFile, const std::string& host, 
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     std::atomic<bool> fileLost = false;
-    const orlena::server::Server server(databaseFile, host, port, [&fileLost] {
-        fileLost = true;
-        kill(getpid(), SIGTERM);
-    });
-    fmt::print("listening on {}\n", server.url());
-    std::fflush(stdout);
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    {
+        const orlena::server::Server server(databaseFile, host, port, [&fileLost] {
+            fileLost = true;
+            kill(getpid(), SIGTERM);
+        });
+        fmt::print("listening on {}\n", server.url());
+        std::fflush(stdout);
+        int received = 0;
+        sigwait(&stopSignals, &received);
+    }  // A loss that no request saw is found as the server stops.
     return fileLost ? 1 : 0;
 }
 

@@ -69,10 +69,10 @@ void Host::launch(std::function<ScenePtr()> makeFirstScene) {
 }
 
 void Host::step(float seconds) {
-    // Stopped here, as the server's own threads cannot wait for themselves. The requests after it fail as
-    // they do when there is no server.
+    // Stopped here, as the server's own threads cannot wait for themselves.
     if (server_ && serverLost_) {
         server_.reset();
+        application_->playOffline();
         log("server", "stopped; playing offline");
     }
     runtime_->step(seconds);

@@ -48,10 +48,10 @@ private:
     Options options_;
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<platform::Renderer> renderer_;
-    // The server outlives the runtime, whose open connections would otherwise keep it from stopping.
-    std::unique_ptr<server::Server> server_;
     // Set on one of the server's threads when its database has gone from the data folder.
     std::atomic<bool> serverLost_ = false;
+    // The server outlives the runtime, whose open connections would otherwise keep it from stopping.
+    std::unique_ptr<server::Server> server_;
     std::optional<platform::Runtime> runtime_;
     std::unique_ptr<Application> application_;
     bool inBackground_ = false;

@@ -98,6 +98,10 @@ void Application::enterForeground() {
     service<Audio>().resume();
 }
 
+void Application::playOffline() {
+    BridgeData::sharedData()->setServer("");
+}
+
 std::unique_ptr<Application> nativeEntry(LaunchOptions options) {
     log("main", "starting {}", Application::title);
     return std::make_unique<Application>(std::move(options));

@@ -37,6 +37,8 @@ public:
     bool launch(platform::Size frameSize);
     void enterBackground();
     void enterForeground();
+    /// From now on nothing is sent to a server, as when none could be started.
+    void playOffline();
 
 private:
     LaunchOptions options_;

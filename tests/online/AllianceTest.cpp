@@ -1,3 +1,5 @@
+#include <SQLiteCpp/Database.h>
+
 #include "online/Alliance.h"
 #include "tests/online/OnlineTest.h"
 
@@ -80,6 +82,17 @@ TEST_F(Alliances, AreFoundedAndDeletedByTheirLeader) {
     EXPECT_EQ(onlooker.ask("getAlliance").body, "[]");
     press(back);
     EXPECT_THAT(overlays(), IsEmpty());
+}
+
+TEST_F(Alliances, ListEveryRowWhenATextInTheServersFileIsNotUtf8) {
+    found("ann", "りんごの会", "");
+    found("bob", "みかんの会", "");
+    SQLite::Database(serverFolder_ / "server.db", SQLite::OPEN_READWRITE, 5000)
+        .exec("UPDATE alliances SET comment = CAST(X'E38261' AS TEXT) WHERE id = 1");
+    visitRealServer();
+    openAlliance();
+    shot("alliance-comment-not-utf8");
+    EXPECT_THAT(texts(), IsSupersetOf({"りんごの会", "�a", "みかんの会", "どなたでもどうぞ"}));
 }
 
 TEST_F(Alliances, AreFoundJoinedWithTheirPasswordAndLeft) {

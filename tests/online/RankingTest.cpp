@@ -1,4 +1,8 @@
 #include <SQLiteCpp/Database.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "data/ExtraRecords.h"
 #include "online/Ranking.h"
@@ -101,10 +105,23 @@ TEST_F(Rankings, GoOfflineWhenTheLocalServerLosesItsFile) {
     // Stopped, and what the path holds now is left for the next start.
     EXPECT_EQ(other.finishRun(901, 9, "510").status, 0);
     EXPECT_FALSE(std::filesystem::exists(dataFolder() / "server.db"));
+
+    // Whatever takes up its port now hears nothing from the game.
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    const int yes = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
     openOnline();
     EXPECT_THAT(texts(), ElementsAre(onlineTitle));
     press(back);
     EXPECT_THAT(overlays(), IsEmpty());
+    EXPECT_EQ(accept(listener, nullptr, nullptr), -1);
+    close(listener);
 }
 
 TEST_F(Rankings, KeepTheLongestNamesAndScoresInTheirColumns) {

@@ -135,6 +135,20 @@ TEST(Program, RefusesADatabaseThatIsNotItsOwnOrCannotBeWrittenWithoutChangingIt)
             made.exec(sql);
         };
     };
+    // Another program's change, cut off after part of it had reached the file: copies taken while it is
+    // under way are what its crash would leave.
+    const auto cutOffByAnother = [](const fs::path& file) {
+        const fs::path scratch = file.parent_path() / "scratch";
+        fs::create_directory(scratch);
+        SQLite::Database other = files::open(scratch / "notes.db");
+        other.exec(
+            "CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT);"
+            "WITH RECURSIVE row(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM row WHERE n < 2000)"
+            "  INSERT INTO notes (text) SELECT hex(randomblob(500)) FROM row;"
+            "PRAGMA user_version = 1; PRAGMA cache_size = 5; BEGIN; UPDATE notes SET text = 'x'");
+        fs::copy_file(scratch / "notes.db", file);
+        fs::copy_file(scratch / "notes.db-journal", file.string() + "-journal");
+    };
     const auto forAll = [](fs::perms file, fs::perms folder) {
         return [=](const fs::path& folderPath, const fs::path& filePath) {
             fs::permissions(filePath, file);
@@ -173,6 +187,7 @@ TEST(Program, RefusesADatabaseThatIsNotItsOwnOrCannotBeWrittenWithoutChangingIt)
                             "INSERT INTO notes VALUES (1, 'milk')",
                             true),
               "another program's data"},
+             {"another program's, with a change cut off", cutOffByAnother, "a change that was cut off"},
              {"our tables with other columns",
               madeByAnEarlierServer(2, "ALTER TABLE scores RENAME COLUMN waves TO rounds"),
               "another program's data"},
@@ -199,7 +214,6 @@ TEST(Program, RefusesADatabaseThatIsNotItsOwnOrCannotBeWrittenWithoutChangingIt)
         SCOPED_TRACE(kind.name);
         const TempFolder folder;
         const fs::path database = folder / "server.db";
-        const fs::path wal = folder / "server.db-wal";
         kind.make(database);
         std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db", database};
         if (kind.restrict) {
@@ -209,9 +223,16 @@ TEST(Program, RefusesADatabaseThatIsNotItsOwnOrCannotBeWrittenWithoutChangingIt)
                 command.insert(command.begin(),
                                {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
         }
-        const std::string bytes = files::bytesOf(database);
-        const bool hadWal = fs::exists(wal);
-        const std::string walBytes = files::bytesOf(wal);
+        // The file, and what lies beside it: nothing, a -wal, or a journal.
+        const auto filesNow = [&] {
+            std::map<std::string, std::string> bytes;
+            for (const char* ending : {"", "-wal", "-journal"}) {
+                const fs::path file = database.string() + ending;
+                if (fs::exists(file)) bytes[ending] = files::bytesOf(file);
+            }
+            return bytes;
+        };
+        const auto before = filesNow();
 
         // Should the server come up, it is stopped at once, so that the file can still be looked at.
         [&] {
@@ -222,9 +243,7 @@ TEST(Program, RefusesADatabaseThatIsNotItsOwnOrCannotBeWrittenWithoutChangingIt)
             EXPECT_EQ(program.wait(), 1);
         }();
         fs::permissions(folder.path(), all);
-        EXPECT_TRUE(files::bytesOf(database) == bytes) << "the file is as it was";
-        EXPECT_EQ(fs::exists(wal), hadWal);
-        EXPECT_TRUE(files::bytesOf(wal) == walBytes) << "the -wal is as it was";
+        EXPECT_TRUE(filesNow() == before) << "the files are as they were";
     }
 }
 
@@ -331,21 +350,27 @@ TEST(Program, OpensTheFilesOfEarlierServersKeepingEveryRow) {
 
 TEST(Program, StopsAcknowledgingWritesAndExitsWhenItsFileIsRemovedOrReplaced) {
     namespace fs = std::filesystem;
-    const auto backUp = [](const fs::path& folder) {
+    struct Mistake {
+        const char* name;
+        std::function<void(const fs::path& folder)> make;
+        /// Else it is told to stop before anything more is asked.
+        bool askedAfter = true;
+    };
+    const auto remove = [](const fs::path& folder) { fs::remove(folder / "server.db"); };
+    const auto move = [](const fs::path& folder) { fs::rename(folder / "server.db", folder / "moved.db"); };
+    const auto replace = [](const fs::path& folder) {
         SQLite::Database(folder / "server.db", SQLite::OPEN_READONLY)
             .backup((folder / "backup.db").c_str(), SQLite::Database::Save);
+        fs::rename(folder / "backup.db", folder / "server.db");
     };
-    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> mistakes{
-        {"removed", [](const fs::path& folder) { fs::remove(folder / "server.db"); }},
-        {"moved", [](const fs::path& folder) { fs::rename(folder / "server.db", folder / "moved.db"); }},
-        {"replaced by a move",
-         [&](const fs::path& folder) {
-             backUp(folder);
-             fs::rename(folder / "backup.db", folder / "server.db");
-         }},
-    };
-    for (const auto& [name, mistake] : mistakes) {
-        SCOPED_TRACE(name);
+    for (const Mistake& mistake : std::vector<Mistake>{
+             {"removed", remove},
+             {"moved", move},
+             {"replaced by a move", replace},
+             {"removed, then stopped", remove, false},
+             {"moved, then stopped", move, false},
+         }) {
+        SCOPED_TRACE(mistake.name);
         const TempFolder folder;
         const std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db",
                                                folder / "server.db"};
@@ -353,10 +378,15 @@ TEST(Program, StopsAcknowledgingWritesAndExitsWhenItsFileIsRemovedOrReplaced) {
             ChildProcess program(command);
             const Player ann(urlOf(program), "ann");
             ASSERT_EQ(ann.finishRun(10).status, 200);
-            mistake(folder.path());
-            EXPECT_EQ(ann.finishRun(20).status, 503);
+            mistake.make(folder.path());
+            if (mistake.askedAfter) {
+                EXPECT_EQ(ann.finishRun(20).status, 503);
+            } else {
+                program.signal(SIGTERM);
+            }
             EXPECT_THAT(program.readLine(), AllOf(HasSubstr(folder / "server.db"),
                                                   HasSubstr("was removed or replaced while the server ran")));
+            EXPECT_EQ(program.readLine(), "");
             EXPECT_EQ(program.wait(), 1);
             EXPECT_NE(ann.finishRun(30).status, 200);
         }
@@ -375,6 +405,30 @@ TEST(Program, StopsAcknowledgingWritesAndExitsWhenItsFileIsRemovedOrReplaced) {
         SQLite::Database now(folder / "server.db", SQLite::OPEN_READONLY, 5000);
         EXPECT_EQ(now.execAndGet("PRAGMA integrity_check").getString(), "ok");
     }
+}
+
+TEST(Program, SaysWhereTheLastChangesAreWhenAReaderKeepsThemFromAMovedFile) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    ChildProcess program({ORLENA_SERVER_PROGRAM, "--port", "0", "--db", folder / "server.db"});
+    const Player ann(urlOf(program), "ann");
+    {
+        SQLite::Database reader(folder / "server.db", SQLite::OPEN_READONLY);
+        reader.exec("BEGIN");
+        reader.execAndGet("SELECT count(*) FROM scores");
+        ASSERT_EQ(ann.finishRun(10).status, 200);
+        fs::rename(folder / "server.db", folder / "moved.db");
+        EXPECT_EQ(ann.finishRun(20).status, 503);
+        EXPECT_THAT(program.readLine(), HasSubstr("was removed or replaced while the server ran"));
+        EXPECT_THAT(program.readLine(),
+                    AllOf(HasSubstr("a reader held the file"), HasSubstr(folder / "server.db-wal")));
+        EXPECT_EQ(program.wait(), 1);
+    }
+    // They are all there, for the operator to put beside the file.
+    fs::rename(folder / "server.db-wal", folder / "moved.db-wal");
+    SQLite::Database moved(folder / "moved.db", SQLite::OPEN_READONLY);
+    EXPECT_EQ(moved.execAndGet("SELECT group_concat(score) FROM scores").getString(), "10");
+    EXPECT_EQ(moved.execAndGet("PRAGMA integrity_check").getString(), "ok");
 }
 
 /// A client that sends its request in pieces, as a slow network brings it.
