@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <iterator>
 #include <thread>
 
@@ -181,8 +182,10 @@ Database::Database(const fs::path& file) try
     int moved = 0;
     if (stat(file_.c_str(), &opened) != 0 ||
         sqlite3_file_control(connection_.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK ||
-        moved != 0)
+        moved != 0) {
+        keepTheWalFromThePath();
         throw FileLost("it was removed or replaced while it was opened");
+    }
     device_ = opened.st_dev;
     inode_ = opened.st_ino;
 } catch (const std::exception& error) {
@@ -191,31 +194,43 @@ Database::Database(const fs::path& file) try
 }
 
 Database::~Database() {
-    if (lost_ && !walEmptied_ && !emptyTheWal())
-        fmt::print(
-            stderr,
-            "[server] a reader held the file, so the last changes acknowledged are only in {}-wal, which "
-            "belongs with the file that was at that path\n",
-            file_.string());
+    // Every request is over, also one that wrote after the loss was found.
+    if (lost_) keepTheWalFromThePath();
 }
 
 void Database::requireStillAtItsPath() {
     struct stat now {};
     if (!lost_ && stat(file_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_) return;
-    {
+    if (!lost_.exchange(true)) {
+        // At once, so that the file is whole even if the server is killed before it stops.
         const std::scoped_lock lock(mutex_);
-        lost_ = true;
-        if (!walEmptied_) walEmptied_ = emptyTheWal();
+        emptyTheWal();
     }
     throw FileLost(
         fmt::format("the database file {} was removed or replaced while the server ran", file_.string()));
 }
 
 bool Database::emptyTheWal() {
-    // SQLite neither checkpoints nor deletes the -wal of a file that has moved when it closes. Emptied, it
-    // cannot be taken for part of whatever the path names next.
+    // SQLite neither checkpoints nor deletes the -wal of a file that has moved when it closes, and whatever
+    // the path names next would take that -wal for its own.
     return sqlite3_wal_checkpoint_v2(connection_.getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                      nullptr) == SQLITE_OK;
+}
+
+void Database::keepTheWalFromThePath() {
+    if (emptyTheWal()) return;
+    const std::string wal = file_.string() + "-wal";
+    const std::string kept = wal + "-kept";
+    if (std::rename(wal.c_str(), kept.c_str()) == 0) {
+        fmt::print(
+            stderr,
+            "[server] a reader held the file, so the last changes acknowledged are in {}: once it has let "
+            "go, put that beside the file that was at {} as its -wal\n",
+            kept, file_.string());
+    } else {
+        fmt::print(stderr,
+                   "[server] a reader held the file, so the last changes acknowledged are only in {}\n", wal);
+    }
 }
 
 Transaction::Transaction(Database& database)

@@ -45,15 +45,18 @@ public:
 private:
     friend class Transaction;
 
-    /// Writes the whole `-wal` into the file and empties it; false when a reader keeps it from that.
+    /// Once the file has gone from its path: writes the whole `-wal` into it, wherever it went, and empties
+    /// the `-wal`; false when a reader keeps it from that.
     bool emptyTheWal();
+    /// The same as the database closes, and where a reader keeps it from that, moves the `-wal` aside under a
+    /// name that nothing opens, and says so.
+    void keepTheWalFromThePath();
 
     std::filesystem::path file_;
     SQLite::Database connection_;
     dev_t device_ = 0;
     ino_t inode_ = 0;
     std::atomic<bool> lost_ = false;
-    bool walEmptied_ = false;
     std::mutex mutex_;
 };
 

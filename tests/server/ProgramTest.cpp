@@ -407,6 +407,50 @@ TEST(Program, StopsAcknowledgingWritesAndExitsWhenItsFileIsRemovedOrReplaced) {
     }
 }
 
+TEST(Program, LeavesNothingOfItsLostFileAtThePathEvenUnderLoad) {
+    namespace fs = std::filesystem;
+    const auto scoresIn = [](const fs::path& file) {
+        SQLite::Database opened(file, SQLite::OPEN_READONLY, 5000);
+        EXPECT_EQ(opened.execAndGet("PRAGMA integrity_check").getString(), "ok");
+        return opened.execAndGet("SELECT count(*) || ' ' || total(score) FROM scores").getString();
+    };
+    for (int trial = 0; trial < 4; ++trial) {
+        SCOPED_TRACE(fmt::format("trial {}", trial));
+        const TempFolder folder;
+        const fs::path database = folder / "server.db";
+        const std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db", database};
+        std::string copied;
+        {
+            ChildProcess program(command);
+            const std::string url = urlOf(program);
+            std::vector<Player> players;
+            for (int number = 0; number < 8; ++number) players.emplace_back(url, fmt::format("p{}", number));
+            std::vector<std::future<void>> writers;
+            for (const Player& player : players) {
+                writers.push_back(std::async(std::launch::async, [&player] {
+                    for (int score = 1; player.finishRun(score).status == 200; ++score) {
+                    }
+                }));
+            }
+            // A copy taken under way is put in the file's place while the others go on writing.
+            for (int tries = 0; scoresIn(database).starts_with("0 ") && tries < 1000; ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            SQLite::Database(database, SQLite::OPEN_READONLY, 5000)
+                .backup((folder / "copy.db").c_str(), SQLite::Database::Save);
+            copied = scoresIn(folder / "copy.db");
+            fs::rename(folder / "copy.db", database);
+            for (auto& writer : writers) writer.get();
+            EXPECT_EQ(program.wait(), 1);
+        }
+        EXPECT_TRUE(!fs::exists(folder / "server.db-wal") || fs::file_size(folder / "server.db-wal") == 0);
+
+        // Started again, it serves the copy as it was.
+        ChildProcess again(command);
+        EXPECT_THAT(again.readLine(), HasSubstr("listening"));
+        EXPECT_EQ(scoresIn(database), copied);
+    }
+}
+
 TEST(Program, SaysWhereTheLastChangesAreWhenAReaderKeepsThemFromAMovedFile) {
     namespace fs = std::filesystem;
     const TempFolder folder;
@@ -421,11 +465,13 @@ TEST(Program, SaysWhereTheLastChangesAreWhenAReaderKeepsThemFromAMovedFile) {
         EXPECT_EQ(ann.finishRun(20).status, 503);
         EXPECT_THAT(program.readLine(), HasSubstr("was removed or replaced while the server ran"));
         EXPECT_THAT(program.readLine(),
-                    AllOf(HasSubstr("a reader held the file"), HasSubstr(folder / "server.db-wal")));
+                    AllOf(HasSubstr("a reader held the file"), HasSubstr(folder / "server.db-wal-kept")));
+        EXPECT_EQ(program.readLine(), "");
         EXPECT_EQ(program.wait(), 1);
     }
-    // They are all there, for the operator to put beside the file.
-    fs::rename(folder / "server.db-wal", folder / "moved.db-wal");
+    // Out of the way of what the path names next, and all there, for the operator to put beside the file.
+    EXPECT_FALSE(fs::exists(folder / "server.db-wal"));
+    fs::rename(folder / "server.db-wal-kept", folder / "moved.db-wal");
     SQLite::Database moved(folder / "moved.db", SQLite::OPEN_READONLY);
     EXPECT_EQ(moved.execAndGet("SELECT group_concat(score) FROM scores").getString(), "10");
     EXPECT_EQ(moved.execAndGet("PRAGMA integrity_check").getString(), "ok");
