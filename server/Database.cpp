@@ -178,16 +178,17 @@ Database::Database(const fs::path& file) try
         "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA journal_size_limit = {}", walSizeLimit));
 
     // SQLite compares the path with the file that it holds, and so the path is known to name it.
-    struct stat opened {};
+    const auto opened = identityOf(file_);
     int moved = 0;
-    if (stat(file_.c_str(), &opened) != 0 ||
+    if (!opened ||
         sqlite3_file_control(connection_.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK ||
         moved != 0) {
-        keepTheWalFromThePath();
+        emptyTheWal();
         throw FileLost("it was removed or replaced while it was opened");
     }
-    device_ = opened.st_dev;
-    inode_ = opened.st_ino;
+    opened_ = *opened;
+    wal_ = identityOf(file_.string() + "-wal");
+    shm_ = identityOf(file_.string() + "-shm");
 } catch (const std::exception& error) {
     throw std::runtime_error(
         fmt::format("cannot open the database {}: {}", file.string(), reasonFor(error, fs::absolute(file))));
@@ -198,9 +199,14 @@ Database::~Database() {
     if (lost_) keepTheWalFromThePath();
 }
 
+std::optional<Database::Identity> Database::identityOf(const std::string& path) {
+    struct stat named {};
+    if (stat(path.c_str(), &named) != 0) return std::nullopt;
+    return Identity{.device = named.st_dev, .inode = named.st_ino};
+}
+
 void Database::requireStillAtItsPath() {
-    struct stat now {};
-    if (!lost_ && stat(file_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_) return;
+    if (!lost_ && identityOf(file_) == opened_) return;
     if (!lost_.exchange(true)) {
         // At once, so that the file is whole even if the server is killed before it stops.
         const std::scoped_lock lock(mutex_);
@@ -220,16 +226,38 @@ bool Database::emptyTheWal() {
 void Database::keepTheWalFromThePath() {
     if (emptyTheWal()) return;
     const std::string wal = file_.string() + "-wal";
-    const std::string kept = wal + "-kept";
-    if (std::rename(wal.c_str(), kept.c_str()) == 0) {
+    const bool walAtPath = wal_ && identityOf(wal) == wal_;
+    const auto keptName = [&](int number) { return fmt::format("{}-kept-{}", wal, number); };
+    std::string kept;
+    // Linked and then unlinked, so that no earlier one is replaced.
+    for (int number = 1; walAtPath && kept.empty(); ++number) {
+        if (link(wal.c_str(), keptName(number).c_str()) == 0) {
+            kept = keptName(number);
+        } else if (errno != EEXIST) {
+            break;
+        }
+    }
+    // Else another server on the file may have moved it already.
+    for (int number = 1; !walAtPath && wal_ && fs::exists(keptName(number)); ++number) {
+        if (identityOf(keptName(number)) == wal_) kept = keptName(number);
+    }
+    if (walAtPath && !kept.empty()) {
+        unlink(wal.c_str());
+        const std::string shm = file_.string() + "-shm";
+        if (shm_ && identityOf(shm) == shm_) unlink(shm.c_str());
+    }
+
+    if (!kept.empty()) {
         fmt::print(
             stderr,
-            "[server] a reader held the file, so the last changes acknowledged are in {}: once it has let "
-            "go, put that beside the file that was at {} as its -wal\n",
-            kept, file_.string());
-    } else {
+            "[server] a reader held the file, so the last changes acknowledged are in {}: once the reader "
+            "has let go, put that beside the moved file as its -wal before anything opens it\n",
+            kept);
+    } else if (walAtPath) {
         fmt::print(stderr,
                    "[server] a reader held the file, so the last changes acknowledged are only in {}\n", wal);
+    } else {
+        fmt::print(stderr, "[server] a reader held the file, so the last changes acknowledged are lost\n");
     }
 }
 

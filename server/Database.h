@@ -48,14 +48,24 @@ private:
     /// Once the file has gone from its path: writes the whole `-wal` into it, wherever it went, and empties
     /// the `-wal`; false when a reader keeps it from that.
     bool emptyTheWal();
-    /// The same as the database closes, and where a reader keeps it from that, moves the `-wal` aside under a
-    /// name that nothing opens, and says so.
+    /// The same as the database closes. Where a reader keeps it from that, it moves the `-wal` aside, under a
+    /// name that nothing opens or replaces, and removes its index, so that whatever the path names next takes
+    /// neither for its own, and says where the `-wal` went.
     void keepTheWalFromThePath();
 
     std::filesystem::path file_;
     SQLite::Database connection_;
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
+    /// Which file a path names.
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    static std::optional<Identity> identityOf(const std::string& path);
+
+    Identity opened_;
+    std::optional<Identity> wal_;
+    std::optional<Identity> shm_;
     std::atomic<bool> lost_ = false;
     std::mutex mutex_;
 };

@@ -453,28 +453,51 @@ TEST(Program, LeavesNothingOfItsLostFileAtThePathEvenUnderLoad) {
 
 TEST(Program, SaysWhereTheLastChangesAreWhenAReaderKeepsThemFromAMovedFile) {
     namespace fs = std::filesystem;
-    const TempFolder folder;
-    ChildProcess program({ORLENA_SERVER_PROGRAM, "--port", "0", "--db", folder / "server.db"});
-    const Player ann(urlOf(program), "ann");
-    {
-        SQLite::Database reader(folder / "server.db", SQLite::OPEN_READONLY);
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced by a move" : "moved");
+        const TempFolder folder;
+        const fs::path database = folder / "server.db";
+        const std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db", database};
+        ChildProcess program(command);
+        const Player ann(urlOf(program), "ann");
+        SQLite::Database reader(database, SQLite::OPEN_READONLY);
         reader.exec("BEGIN");
         reader.execAndGet("SELECT count(*) FROM scores");
         ASSERT_EQ(ann.finishRun(10).status, 200);
-        fs::rename(folder / "server.db", folder / "moved.db");
+        if (replaced) {
+            SQLite::Database(database, SQLite::OPEN_READONLY)
+                .backup((folder / "copy.db").c_str(), SQLite::Database::Save);
+            fs::rename(folder / "copy.db", database);
+        } else {
+            fs::rename(database, folder / "moved.db");
+        }
         EXPECT_EQ(ann.finishRun(20).status, 503);
         EXPECT_THAT(program.readLine(), HasSubstr("was removed or replaced while the server ran"));
         EXPECT_THAT(program.readLine(),
-                    AllOf(HasSubstr("a reader held the file"), HasSubstr(folder / "server.db-wal-kept")));
+                    AllOf(HasSubstr("a reader held the file"), HasSubstr(folder / "server.db-wal-kept-1")));
         EXPECT_EQ(program.readLine(), "");
         EXPECT_EQ(program.wait(), 1);
+
+        if (replaced) {
+            // Started again at once, while the reader still holds the old file, it serves the copy, whole.
+            {
+                ChildProcess again(command);
+                const Answer ranking = Player(urlOf(again), "bob").ask("getRanking", {{"serial", "500"}});
+                EXPECT_THAT(ranking.body, HasSubstr(R"("name":"ann","player":1,"score":10)"));
+            }
+            SQLite::Database copy(database, SQLite::OPEN_READONLY);
+            EXPECT_EQ(copy.execAndGet("PRAGMA integrity_check").getString(), "ok");
+        } else {
+            reader.exec("COMMIT");
+            // Out of the way of what the path names next, and all there, for the operator to put beside the
+            // file.
+            EXPECT_FALSE(fs::exists(folder / "server.db-wal"));
+            fs::rename(folder / "server.db-wal-kept-1", folder / "moved.db-wal");
+            SQLite::Database moved(folder / "moved.db", SQLite::OPEN_READONLY);
+            EXPECT_EQ(moved.execAndGet("SELECT group_concat(score) FROM scores").getString(), "10");
+            EXPECT_EQ(moved.execAndGet("PRAGMA integrity_check").getString(), "ok");
+        }
     }
-    // Out of the way of what the path names next, and all there, for the operator to put beside the file.
-    EXPECT_FALSE(fs::exists(folder / "server.db-wal"));
-    fs::rename(folder / "server.db-wal-kept", folder / "moved.db-wal");
-    SQLite::Database moved(folder / "moved.db", SQLite::OPEN_READONLY);
-    EXPECT_EQ(moved.execAndGet("SELECT group_concat(score) FROM scores").getString(), "10");
-    EXPECT_EQ(moved.execAndGet("PRAGMA integrity_check").getString(), "ok");
 }
 
 /// A client that sends its request in pieces, as a slow network brings it.
