@@ -179,16 +179,16 @@ Database::Database(const fs::path& file) try
 
     // SQLite compares the path with the file that it holds, and so the path is known to name it.
     const auto opened = identityOf(file_);
+    wal_ = identityOf(file_.string() + "-wal");
+    shm_ = identityOf(file_.string() + "-shm");
     int moved = 0;
     if (!opened ||
         sqlite3_file_control(connection_.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK ||
         moved != 0) {
-        emptyTheWal();
+        keepTheWalFromThePath();
         throw FileLost("it was removed or replaced while it was opened");
     }
     opened_ = *opened;
-    wal_ = identityOf(file_.string() + "-wal");
-    shm_ = identityOf(file_.string() + "-shm");
 } catch (const std::exception& error) {
     throw std::runtime_error(
         fmt::format("cannot open the database {}: {}", file.string(), reasonFor(error, fs::absolute(file))));
@@ -224,13 +224,14 @@ bool Database::emptyTheWal() {
 }
 
 void Database::keepTheWalFromThePath() {
-    if (emptyTheWal()) return;
+    const bool emptied = emptyTheWal();
     const std::string wal = file_.string() + "-wal";
+    const std::string shm = file_.string() + "-shm";
     const bool walAtPath = wal_ && identityOf(wal) == wal_;
     const auto keptName = [&](int number) { return fmt::format("{}-kept-{}", wal, number); };
     std::string kept;
     // Linked and then unlinked, so that no earlier one is replaced.
-    for (int number = 1; walAtPath && kept.empty(); ++number) {
+    for (int number = 1; walAtPath && !emptied && kept.empty(); ++number) {
         if (link(wal.c_str(), keptName(number).c_str()) == 0) {
             kept = keptName(number);
         } else if (errno != EEXIST) {
@@ -238,26 +239,27 @@ void Database::keepTheWalFromThePath() {
         }
     }
     // Else another server on the file may have moved it already.
-    for (int number = 1; !walAtPath && wal_ && fs::exists(keptName(number)); ++number) {
+    for (int number = 1; !walAtPath && !emptied && wal_ && fs::exists(keptName(number)); ++number) {
         if (identityOf(keptName(number)) == wal_) kept = keptName(number);
     }
-    if (walAtPath && !kept.empty()) {
+    // Gone from the path, even emptied, since a server that starts there would share them with any other
+    // that still has the lost file open.
+    if (walAtPath && (emptied || !kept.empty())) {
         unlink(wal.c_str());
-        const std::string shm = file_.string() + "-shm";
         if (shm_ && identityOf(shm) == shm_) unlink(shm.c_str());
     }
+    if (emptied) return;
 
     if (!kept.empty()) {
         fmt::print(
             stderr,
-            "[server] a reader held the file, so the last changes acknowledged are in {}: once the reader "
-            "has let go, put that beside the moved file as its -wal before anything opens it\n",
+            "[server] a reader held the file, so its last changes are in {}: it belongs to no other "
+            "file, and if the file was moved, put it beside it as its -wal once the reader has let go\n",
             kept);
     } else if (walAtPath) {
-        fmt::print(stderr,
-                   "[server] a reader held the file, so the last changes acknowledged are only in {}\n", wal);
+        fmt::print(stderr, "[server] a reader held the file, so its last changes are only in {}\n", wal);
     } else {
-        fmt::print(stderr, "[server] a reader held the file, so the last changes acknowledged are lost\n");
+        fmt::print(stderr, "[server] a reader held the file, so its last changes are lost\n");
     }
 }
 

@@ -451,6 +451,30 @@ TEST(Program, LeavesNothingOfItsLostFileAtThePathEvenUnderLoad) {
     }
 }
 
+TEST(Program, LeavesAServerStartedOnThePathAloneWhileAnotherStillHasTheLostFile) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    const std::vector<std::string> command{ORLENA_SERVER_PROGRAM, "--port", "0", "--db",
+                                           folder / "server.db"};
+    ChildProcess first(command);
+    ChildProcess second(command);
+    Player ann(urlOf(first), "ann");
+    const Player bob(urlOf(second), "bob");
+    fs::rename(folder / "server.db", folder / "moved.db");
+    EXPECT_EQ(ann.finishRun(10).status, 503);
+    EXPECT_EQ(first.wait(), 1);
+
+    // Started again on the path while the second still serves the lost file.
+    ChildProcess again(command);
+    ann = Player(urlOf(again), "ann");
+    ASSERT_EQ(ann.finishRun(20).status, 200);
+    EXPECT_EQ(bob.finishRun(30).status, 503);
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_EQ(ann.finishRun(40).status, 200);
+    EXPECT_EQ(ann.ask("getRanking", {{"serial", "500"}}).body,
+              R"([{"name":"ann","player":1,"score":40,"waves":1}])");
+}
+
 TEST(Program, SaysWhereTheLastChangesAreWhenAReaderKeepsThemFromAMovedFile) {
     namespace fs = std::filesystem;
     for (const bool replaced : {false, true}) {
@@ -465,8 +489,10 @@ TEST(Program, SaysWhereTheLastChangesAreWhenAReaderKeepsThemFromAMovedFile) {
         reader.execAndGet("SELECT count(*) FROM scores");
         ASSERT_EQ(ann.finishRun(10).status, 200);
         if (replaced) {
+            // Laid out anew, so that nothing of the lost file's -wal would fit it.
             SQLite::Database(database, SQLite::OPEN_READONLY)
-                .backup((folder / "copy.db").c_str(), SQLite::Database::Save);
+                .exec(fmt::format("VACUUM INTO '{}'", (folder / "copy.db").string()));
+            files::open(folder / "copy.db").exec("INSERT INTO news (info) VALUES ('the copy')");
             fs::rename(folder / "copy.db", database);
         } else {
             fs::rename(database, folder / "moved.db");
@@ -487,6 +513,7 @@ TEST(Program, SaysWhereTheLastChangesAreWhenAReaderKeepsThemFromAMovedFile) {
             }
             SQLite::Database copy(database, SQLite::OPEN_READONLY);
             EXPECT_EQ(copy.execAndGet("PRAGMA integrity_check").getString(), "ok");
+            EXPECT_EQ(copy.execAndGet("SELECT group_concat(info) FROM news").getString(), "the copy");
         } else {
             reader.exec("COMMIT");
             // Out of the way of what the path names next, and all there, for the operator to put beside the
