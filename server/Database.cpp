@@ -226,26 +226,21 @@ bool Database::emptyTheWal() {
 void Database::keepTheWalFromThePath() {
     const bool emptied = emptyTheWal();
     const std::string wal = file_.string() + "-wal";
-    const std::string shm = file_.string() + "-shm";
     const bool walAtPath = wal_ && identityOf(wal) == wal_;
-    const auto keptName = [&](int number) { return fmt::format("{}-kept-{}", wal, number); };
+    // The first name free, linked so that no other is replaced, or the one that another server on the file
+    // gave it first.
     std::string kept;
-    // Linked and then unlinked, so that no earlier one is replaced.
-    for (int number = 1; walAtPath && !emptied && kept.empty(); ++number) {
-        if (link(wal.c_str(), keptName(number).c_str()) == 0) {
-            kept = keptName(number);
-        } else if (errno != EEXIST) {
-            break;
-        }
-    }
-    // Else another server on the file may have moved it already.
-    for (int number = 1; !walAtPath && !emptied && wal_ && fs::exists(keptName(number)); ++number) {
-        if (identityOf(keptName(number)) == wal_) kept = keptName(number);
+    for (int number = 1; wal_ && !emptied && kept.empty(); ++number) {
+        const std::string name = fmt::format("{}-kept-{}", wal, number);
+        const bool free = !fs::exists(name);
+        if (free && (!walAtPath || (link(wal.c_str(), name.c_str()) != 0 && errno != EEXIST))) break;
+        if (identityOf(name) == wal_) kept = name;
     }
     // Gone from the path, even emptied, since a server that starts there would share them with any other
     // that still has the lost file open.
     if (walAtPath && (emptied || !kept.empty())) {
         unlink(wal.c_str());
+        const std::string shm = file_.string() + "-shm";
         if (shm_ && identityOf(shm) == shm_) unlink(shm.c_str());
     }
     if (emptied) return;

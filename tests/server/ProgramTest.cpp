@@ -496,11 +496,13 @@ TEST(Program, SaysWhereTheLastChangesAreWhenAReaderKeepsThemFromAMovedFile) {
             fs::rename(folder / "copy.db", database);
         } else {
             fs::rename(database, folder / "moved.db");
+            // What an earlier loss kept stays as it is.
+            std::ofstream(folder / "server.db-wal-kept-1") << "an earlier loss";
         }
+        const fs::path kept = folder / (replaced ? "server.db-wal-kept-1" : "server.db-wal-kept-2");
         EXPECT_EQ(ann.finishRun(20).status, 503);
         EXPECT_THAT(program.readLine(), HasSubstr("was removed or replaced while the server ran"));
-        EXPECT_THAT(program.readLine(),
-                    AllOf(HasSubstr("a reader held the file"), HasSubstr(folder / "server.db-wal-kept-1")));
+        EXPECT_THAT(program.readLine(), AllOf(HasSubstr("a reader held the file"), HasSubstr(kept)));
         EXPECT_EQ(program.readLine(), "");
         EXPECT_EQ(program.wait(), 1);
 
@@ -519,7 +521,8 @@ TEST(Program, SaysWhereTheLastChangesAreWhenAReaderKeepsThemFromAMovedFile) {
             // Out of the way of what the path names next, and all there, for the operator to put beside the
             // file.
             EXPECT_FALSE(fs::exists(folder / "server.db-wal"));
-            fs::rename(folder / "server.db-wal-kept-1", folder / "moved.db-wal");
+            EXPECT_EQ(files::bytesOf(folder / "server.db-wal-kept-1"), "an earlier loss");
+            fs::rename(kept, folder / "moved.db-wal");
             SQLite::Database moved(folder / "moved.db", SQLite::OPEN_READONLY);
             EXPECT_EQ(moved.execAndGet("SELECT group_concat(score) FROM scores").getString(), "10");
             EXPECT_EQ(moved.execAndGet("PRAGMA integrity_check").getString(), "ok");
